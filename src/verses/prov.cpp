@@ -1,0 +1,1888 @@
+// The verse entries, one string literal per printed line.
+#include "prov.hpp"
+
+#include <iterator>
+
+namespace proverb {
+
+const char *const prov[] = {
+    // Chapter 1
+    "Reverence for the LORD is the first step of knowledge;\n"
+    "  fools scorn wisdom and correction. (1:7)",
+
+    // Chapter 3
+    "Do not let kindness and faithfulness forsake you:\n"
+    "  tie them around your neck,\n"
+    "  inscribe them on the tablet of your heart.\n"
+    "  So you will gain favor and good esteem\n"
+    "  in the eyes of God and of mankind. (3:3-4)",
+
+    "Rely on the LORD with your whole heart,\n"
+    "  and do not depend on your own insight.\n"
+    "  Know him in every path you take,\n"
+    "  and he will make your roads straight. (3:5-6)",
+
+    "Do not be wise in your own sight;\n"
+    "  revere the LORD and turn aside from evil. (3:7)",
+
+    "Give honor to the LORD from your riches,\n"
+    "  from the first of all your yield;\n"
+    "  then your storehouses will be filled with plenty,\n"
+    "  and your presses will overflow with new wine.\n"
+    "                        (3:9-10)",
+
+    "My son, do not reject discipline from the LORD,\n"
+    "  and do not grow weary of his correction,\n"
+    "  for the LORD corrects the one he loves,\n"
+    "  as a father the son who pleases him. (3:11-12)",
+
+    "Happy is the one who finds wisdom,\n"
+    "  the one who gains understanding,\n"
+    "  for her gain surpasses the gain of silver,\n"
+    "  and her yield is better than fine gold.\n"
+    "  She is more precious than corals;\n"
+    "  no treasure you long for is her equal. (3:13-15)",
+
+    "Do not hold back good from those it belongs to\n"
+    "  when it lies in your power to do it. (3:27)",
+
+    // Chapter 4
+    "The first thing in wisdom: acquire wisdom;\n"
+    "  with all you acquire, acquire understanding. (4:7)",
+
+    "Guard your heart more closely than all else,\n"
+    "  for from it the springs of life flow out.\n"
+    "  Rid your mouth of crooked speech;\n"
+    "  keep devious lips far from you.\n"
+    "  Let your eyes look straight ahead,\n"
+    "  your gaze be fixed directly before you.\n"
+    "  Mark out a level path for your feet,\n"
+    "  and all your ways will be secure.\n"
+    "  Do not swerve to the right or the left;\n"
+    "  turn your foot away from evil. (4:23-27)",
+
+    // Chapter 5
+    "Drink water from your own cistern,\n"
+    "  and flowing water out of your own well. (5:15)",
+
+    "For a man's ways lie open before the LORD's eyes,\n"
+    "  and he weighs all his paths. (5:21)",
+
+    // Chapter 6
+    "A bit of sleep, a bit of dozing,\n"
+    "  a bit of folding the hands to rest,\n"
+    "  and poverty will come on you like a raider,\n"
+    "  and want like a man bearing a shield. (6:10-11)",
+
+    // Chapter 10
+    "Wealth gained by wickedness is of no use,\n"
+    "  but righteousness rescues from death.(10:2)",
+
+    "The LORD will not leave the righteous to starve,\n"
+    "  but he pushes back the craving of the wicked. (10:3)",
+
+    "A slack hand leaves a man poor,\n"
+    "  but the diligent hand earns riches. (10:4)",
+
+    "A son who gathers in summer acts wisely;\n"
+    "  a son who sleeps at harvest brings shame. (10:5)",
+
+    "Blessings come upon the head of the righteous,\n"
+    "  but the mouth of the wicked hides violence. (10:6)",
+
+    "The righteous are remembered with blessing,\n"
+    "  but the name of the wicked decays. (10:7)",
+
+    "A wise heart welcomes commands,\n"
+    "  but a fool with loose lips is thrown down. (10:8)",
+
+    "Whoever lives with integrity goes safely,\n"
+    "  but whoever twists his paths will be exposed. (10:9)",
+
+    "One who winks slyly causes pain,\n"
+    "  and a fool with loose lips is thrown down. (10:10)",
+
+    "The mouth of the righteous is a source of life,\n"
+    "  but the mouth of the wicked hides violence. (10:11)",
+
+    "Hatred rouses quarrels,\n"
+    "  but love covers over every wrong. (10:12)",
+
+    "The discerning have wisdom on their lips,\n"
+    "  but a stick waits for the back of the senseless. (10:13)",
+
+    "The wise keep knowledge in store,\n"
+    "  but a fool's talk brings ruin close. (10:14)",
+
+    "Wealth is a walled town to the rich;\n"
+    "  the poor are undone by their poverty. (10:15)",
+
+    "What the righteous earn goes to life;\n"
+    "  what the wicked gain goes to sin. (10:16)",
+
+    "One who keeps instruction is on life's road,\n"
+    "  but one who forsakes correction misleads others. (10:17)",
+
+    "One who masks hatred has deceitful lips,\n"
+    "  and one who spreads slander is a fool. (10:18)",
+
+    "In a flood of words, wrongdoing is never absent,\n"
+    "  but one who reins in his lips is prudent. (10:19)",
+
+    "The speech of the righteous is silver of the best;\n"
+    "  the heart of the wicked counts for little. (10:20)",
+
+    "The lips of the righteous shepherd many,\n"
+    "  but fools perish for want of sense. (10:21)",
+
+    "It is the LORD's blessing that brings wealth,\n"
+    "  and he mixes no grief with it. (10:22)",
+
+    "To a fool, doing wrong is like sport,\n"
+    "  but wisdom is a delight to the discerning. (10:23)",
+
+    "The thing the wicked fears is what befalls him,\n"
+    "  but the righteous are given what they long for. (10:24)",
+
+    "When the gale has passed, the wicked man is gone,\n"
+    "  but the righteous rests on an everlasting base. (10:25)",
+
+    "Like sour wine on the teeth, like smoke in the eyes,\n"
+    "  is the lazy man to those who send him out. (10:26)",
+
+    "Reverence for the LORD lengthens one's days,\n"
+    "  but the wicked have their years cut short. (10:27)",
+
+    "What the righteous wait for is gladness,\n"
+    "  but what the wicked hope for will perish. (10:28)",
+
+    "The LORD's way is a fortress for those of integrity,\n"
+    "  but ruin for those who work evil. (10:29)",
+
+    "The righteous will never be moved,\n"
+    "  but the wicked will have no home in the land. (10:30)",
+
+    "The mouth of the righteous sprouts wisdom,\n"
+    "  but a twisted tongue will be cut out. (10:31)",
+
+    "The lips of the righteous know what is welcome,\n"
+    "  but the mouth of the wicked only what is twisted. (10:32)",
+
+    // Chapter 11
+    "Rigged scales are loathsome to the LORD,\n"
+    "  but an honest weight pleases him. (11:1)",
+
+    "When arrogance comes, disgrace comes too,\n"
+    "  but wisdom belongs to the modest. (11:2)",
+
+    "The upright are led by their integrity,\n"
+    "  but the faithless are undone by their deceit. (11:3)",
+
+    "Riches are of no help on the day of wrath,\n"
+    "  but righteousness rescues from death. (11:4)",
+
+    "The uprightness of the blameless smooths his road,\n"
+    "  but the wicked man falls by his own wickedness. (11:5)",
+
+    "The upright are rescued by their righteousness,\n"
+    "  but the faithless are snared by their craving. (11:6)",
+
+    "When a wicked man dies, his hope is lost,\n"
+    "  and what he expected from his wealth is gone. (11:7)",
+
+    "The righteous is rescued from trouble,\n"
+    "  and the wicked goes into it in his place. (11:8)",
+
+    "The godless man wrecks his neighbor with talk,\n"
+    "  but knowledge sets the righteous free. (11:9)",
+
+    "A town is glad when the righteous do well,\n"
+    "  and shouts for joy when the wicked perish. (11:10)",
+
+    "By the blessing of the upright a city rises,\n"
+    "  but the mouth of the wicked tears it down. (11:11)",
+
+    "One who looks down on his neighbor has no sense,\n"
+    "  but a discerning man stays silent. (11:12)",
+
+    "A talebearer goes around revealing secrets,\n"
+    "  but one faithful in spirit keeps a matter covered. (11:13)",
+
+    "A people without direction falls,\n"
+    "  but plenty of counselors brings safety. (11:14)",
+
+    "One who vouches for a stranger will surely suffer,\n"
+    "  but one who hates the pledging handshake is safe. (11:15)",
+
+    "A woman of grace lays hold of honor,\n"
+    "  as ruthless men lay hold of riches. (11:16)",
+
+    "A kind man does himself good,\n"
+    "  but a cruel man harms his own flesh. (11:17)",
+
+    "The wicked man works for a wage that cheats him,\n"
+    "  but whoever sows righteousness has a true reward. (11:18)",
+
+    "Whoever stands firm in righteousness comes to life,\n"
+    "  and whoever chases evil, to his own death. (11:19)",
+
+    "The twisted in heart are loathsome to the LORD,\n"
+    "  but those of blameless way are his joy. (11:20)",
+
+    "Be sure of it: the evil man will not go unpunished,\n"
+    "  but the children of the righteous will be saved. (11:21)",
+
+    "A ring of gold in the snout of a swine\n"
+    "  is a lovely woman who has cast off good sense. (11:22)",
+
+    "What the righteous long for is only good;\n"
+    "  what the wicked look for is wrath. (11:23)",
+
+    "One man scatters and still gets more;\n"
+    "  another withholds what is due, and only grows poor. (11:24)",
+
+    "A person who blesses others will grow rich,\n"
+    "  and one who waters others will be watered himself. (11:25)",
+
+    "Whoever keeps back grain is cursed by the people,\n"
+    "  but blessing crowns the head of the seller. (11:26)",
+
+    "One who eagerly seeks good is seeking favor,\n"
+    "  but evil finds the one who goes looking for it. (11:27)",
+
+    "One who relies on his riches will fall,\n"
+    "  but the righteous will sprout like fresh foliage. (11:28)",
+
+    "Whoever troubles his own house inherits wind,\n"
+    "  and the fool becomes slave to the wise of heart. (11:29)",
+
+    "The fruit of the righteous is a tree of life,\n"
+    "  and the wise win people over. (11:30)",
+
+    "If the righteous are repaid on earth,\n"
+    "  how much more the wicked and the sinner! (11:31)",
+
+    // Chapter 12
+    "To love discipline is to love knowledge,\n"
+    "  but one who hates correction is brutish. (12:1)",
+
+    "The LORD shows favor to a good person,\n"
+    "  but he condemns one who schemes evil. (12:2)",
+
+    "Wickedness gives no one a firm footing,\n"
+    "  but the root of the righteous cannot be shaken. (12:3)",
+
+    "A capable wife is her husband's crown,\n"
+    "  but one who shames him is like rot in his bones. (12:4)",
+
+    "The plans of the righteous are just;\n"
+    "  the counsel of the wicked is treachery. (12:5)",
+
+    "The talk of the wicked is an ambush for blood,\n"
+    "  but the words of the upright rescue them. (12:6)",
+
+    "Once the wicked are overturned, they are gone,\n"
+    "  but the household of the righteous stands firm. (12:7)",
+
+    "A person wins praise for his insight,\n"
+    "  but a perverse mind is held in contempt. (12:8)",
+
+    "Better to be a nobody who has a servant\n"
+    "  than to put on airs and have no bread. (12:9)",
+
+    "The righteous cares for the life of his animal,\n"
+    "  but even the compassion of the wicked is cruel. (12:10)",
+
+    "One who tills his soil will have bread in plenty,\n"
+    "  but one who chases empty things has no sense. (12:11)",
+
+    "The wicked covet the catch of evildoers,\n"
+    "  but the root of the righteous gives its yield. (12:12)",
+
+    "An evil snare lies in sinful speech,\n"
+    "  but the righteous comes out of distress. (12:13)",
+
+    "A person is filled with good from the fruit of his words,\n"
+    "  and what his hands have done is repaid to him. (12:14)",
+
+    "A fool thinks his own way is right,\n"
+    "  but the wise will take advice. (12:15)",
+
+    "A fool's vexation is known the same day,\n"
+    "  but the prudent man passes over an insult. (12:16)",
+
+    "One who speaks truthfully tells what is right,\n"
+    "  but a lying witness tells deceit. (12:17)",
+
+    "Some people's rash words pierce like a sword,\n"
+    "  but the tongue of the wise heals. (12:18)",
+
+    "Honest speech stands firm forever,\n"
+    "  but a lying tongue lasts only an instant. (12:19)",
+
+    "Those who plot evil have deceit in their hearts,\n"
+    "  but joy belongs to those who counsel peace. (12:20)",
+
+    "Nothing harmful happens to the righteous,\n"
+    "  but the wicked have their fill of trouble. (12:21)",
+
+    "The LORD abhors lying lips,\n"
+    "  but he delights in those who act in good faith. (12:22)",
+
+    "A prudent person keeps his knowledge hidden,\n"
+    "  but the heart of fools blurts out folly. (12:23)",
+
+    "Diligent hands will govern,\n"
+    "  but slack ones will be made to do forced labor. (12:24)",
+
+    "An anxious heart bows a person down,\n"
+    "  but a kind word cheers him. (12:25)",
+
+    "The righteous shows his neighbor the way,\n"
+    "  but the path of the wicked makes them wander. (12:26)",
+
+    "The lazy man does not roast his game,\n"
+    "  but diligence is a person's precious wealth. (12:27)",
+
+    // Chapter 13
+    "A wise son accepts his father's discipline,\n"
+    "  but a mocker pays no heed to rebuke. (13:1)",
+
+    "From the fruit of his mouth a person eats what is good,\n"
+    "  but the treacherous hunger for violence. (13:2)",
+
+    "One who keeps watch over his mouth keeps his life;\n"
+    "  one who opens his lips wide is ruined. (13:3)",
+
+    "The sluggard craves and has nothing,\n"
+    "  but the appetite of the diligent is richly fed. (13:4)",
+
+    "The righteous hates a lie,\n"
+    "  but the wicked acts vilely and shamefully. (13:5)",
+
+    "Righteousness protects one whose path is blameless,\n"
+    "  but wickedness topples the sinner. (13:6)",
+
+    "One makes himself out rich yet has nothing;\n"
+    "  another makes himself out poor yet has great wealth. (13:7)",
+
+    "A man's wealth is the ransom for his life,\n"
+    "  but the poor man is never threatened. (13:8)",
+
+    "The light of the righteous shines with joy,\n"
+    "  but the lamp of the wicked goes out. (13:9)",
+
+    "Arrogance breeds only quarreling,\n"
+    "  but wisdom belongs to those who accept counsel. (13:10)",
+
+    "Money from empty dealing shrinks away,\n"
+    "  but one who gathers it bit by bit makes it grow. (13:11)",
+
+    "Hope put off makes the heart sick,\n"
+    "  but a wish granted is a tree of life. (13:12)",
+
+    "Scorn the word and you will pay for it;\n"
+    "  revere the commandment and you will be rewarded. (13:13)",
+
+    "What the wise teach is a wellspring of life,\n"
+    "  to lead one away from the traps of death. (13:14)",
+
+    "Sound understanding earns goodwill,\n"
+    "  but the road of the faithless is hard. (13:15)",
+
+    "The prudent do everything with knowledge,\n"
+    "  but a fool spreads his folly abroad. (13:16)",
+
+    "A bad messenger stumbles into harm,\n"
+    "  but a trustworthy envoy brings healing. (13:17)",
+
+    "Want and shame await one who refuses discipline,\n"
+    "  but one who accepts correction wins honor. (13:18)",
+
+    "It is sweet to the soul when a longing comes true,\n"
+    "  but fools loathe turning away from evil. (13:19)",
+
+    "Keep company with the wise and you grow wise,\n"
+    "  but one who consorts with fools comes to harm. (13:20)",
+
+    "Misfortune hunts down sinners,\n"
+    "  but the righteous are repaid with good. (13:21)",
+
+    "A good person leaves an inheritance to his grandchildren,\n"
+    "  but what the sinner amasses is saved for the righteous. (13:22)",
+
+    "The poor man's newly broken field could yield plenty,\n"
+    "  but lack of justice sweeps it away. (13:23)",
+
+    "Whoever holds back the rod hates his son,\n"
+    "  but whoever loves him takes care to discipline him. (13:24)",
+
+    "The righteous eats until his appetite is satisfied,\n"
+    "  but the belly of the wicked goes empty. (13:25)",
+
+    // Chapter 14
+    "The wise woman builds up her house,\n"
+    "  but Folly pulls it down with her own hands. (14:1)",
+
+    "One who lives uprightly fears the LORD,\n"
+    "  but one whose ways are crooked despises him. (14:2)",
+
+    "In a fool's mouth is a rod of pride,\n"
+    "  but the lips of the wise keep them safe. (14:3)",
+
+    "Without oxen the feeding trough stays clean,\n"
+    "  but the ox's strength brings in a rich harvest. (14:4)",
+
+    "A reliable witness does not deceive,\n"
+    "  but a false witness pours out lies. (14:5)",
+
+    "The scoffer seeks wisdom and finds none,\n"
+    "  but to the discerning, knowledge comes easily. (14:6)",
+
+    "Get away from a foolish person,\n"
+    "  for you will not find knowledge on his lips. (14:7)",
+
+    "A prudent person's wisdom lies in knowing his way,\n"
+    "  but the folly of fools is deceit. (14:8)",
+
+    "Fools make a mock of guilt,\n"
+    "  but among the upright there is goodwill. (14:9)",
+
+    "Each heart knows its own bitter pain,\n"
+    "  and no outsider can share its joy. (14:10)",
+
+    "The house of the wicked will be brought to nothing,\n"
+    "  while the tent of the upright thrives. (14:11)",
+
+    "There is a way that seems straight to a person,\n"
+    "  but its end is the road to death. (14:12)",
+
+    "The heart can be in pain even while laughing,\n"
+    "  and gladness may end in sorrow. (14:13)",
+
+    "The faithless in heart will be filled with his own ways,\n"
+    "  and a good person with the fruit of his deeds. (14:14)",
+
+    "The simple believe every word,\n"
+    "  but the prudent watch their steps. (14:15)",
+
+    "The wise are wary and keep away from evil,\n"
+    "  but the fool is hotheaded and overconfident. (14:16)",
+
+    "A hot-tempered person acts foolishly,\n"
+    "  and a schemer is hated. (14:17)",
+
+    "Folly is the inheritance of the simple,\n"
+    "  but knowledge is the crown of the prudent. (14:18)",
+
+    "The bad will bow low before the good,\n"
+    "  and the wicked at the gates of the righteous. (14:19)",
+
+    "Even his neighbor dislikes a poor man,\n"
+    "  but many love the rich. (14:20)",
+
+    "To look down on a neighbor is sin,\n"
+    "  but happy is one who shows kindness to the poor. (14:21)",
+
+    "Surely those who plot evil go astray,\n"
+    "  but those who plan good meet loyal love and truth. (14:22)",
+
+    "Every labor yields some gain,\n"
+    "  but idle words lead only to need. (14:23)",
+
+    "Wealth is the crown of the wise,\n"
+    "  but the folly of fools remains folly. (14:24)",
+
+    "An honest witness rescues lives,\n"
+    "  but one who breathes out lies deals in deceit. (14:25)",
+
+    "Whoever fears the LORD has firm security,\n"
+    "  and for his children there will be a refuge. (14:26)",
+
+    "To fear the LORD is a spring of life,\n"
+    "  so that one turns aside from death's snares. (14:27)",
+
+    "A king's glory lies in a great population,\n"
+    "  but a ruler with no people is undone. (14:28)",
+
+    "A patient person has much understanding,\n"
+    "  but the quick-tempered puts folly on display. (14:29)",
+
+    "Calmness of heart is life to the flesh,\n"
+    "  but jealousy is decay in the bones. (14:30)",
+
+    "One who crushes the poor taunts his Maker,\n"
+    "  but one who is gracious to the needy honors him. (14:31)",
+
+    "The wicked is thrown down by his own evil,\n"
+    "  but the righteous has a refuge even in his death. (14:32)",
+
+    "Wisdom is at home in a discerning heart,\n"
+    "  and even among fools it is made known. (14:33)",
+
+    "Righteousness lifts a nation up,\n"
+    "  but sin is a disgrace to any people. (14:34)",
+
+    "The king favors a servant who acts wisely,\n"
+    "  but his anger is for the one who brings shame. (14:35)",
+
+    // Chapter 15
+    "A gentle reply turns back fury,\n"
+    "  but a hurtful word raises anger. (15:1)",
+
+    "The tongue of the wise makes knowledge attractive,\n"
+    "  but the mouth of fools gushes out folly. (15:2)",
+
+    "The eyes of the LORD are everywhere,\n"
+    "  keeping watch on the evil and the good. (15:3)",
+
+    "A healing tongue is a tree of life,\n"
+    "  but a twisted one crushes the spirit. (15:4)",
+
+    "A fool scorns his father's discipline,\n"
+    "  but one who heeds correction shows good sense. (15:5)",
+
+    "The house of the righteous holds great treasure,\n"
+    "  but the earnings of the wicked bring trouble. (15:6)",
+
+    "The lips of the wise scatter knowledge;\n"
+    "  not so the hearts of fools. (15:7)",
+
+    "The LORD detests the sacrifice of the wicked,\n"
+    "  but the prayer of the upright pleases him. (15:8)",
+
+    "The LORD detests the way of the wicked,\n"
+    "  but he loves one who pursues what is right. (15:9)",
+
+    "Harsh discipline awaits one who leaves the path;\n"
+    "  whoever hates correction will die. (15:10)",
+
+    "Sheol and Abaddon lie bare before the LORD;\n"
+    "  how much more the hearts of mortals! (15:11)",
+
+    "A mocker resents being corrected;\n"
+    "  he will not go to the wise. (15:12)",
+
+    "A joyful heart brightens the face,\n"
+    "  but heartache breaks the spirit. (15:13)",
+
+    "A discerning heart seeks knowledge,\n"
+    "  but the mouth of fools feeds on folly. (15:14)",
+
+    "Every day is hard for the afflicted,\n"
+    "  but a glad heart feasts without end. (15:15)",
+
+    "Better a little with reverence for the LORD\n"
+    "  than great wealth and turmoil with it. (15:16)",
+
+    "Better a meal of greens where there is love\n"
+    "  than a fatted ox served with hatred. (15:17)",
+
+    "A hothead stirs up conflict,\n"
+    "  but one slow to anger calms a quarrel. (15:18)",
+
+    "The lazy one's way is like a hedge of thorns,\n"
+    "  but the path of the upright is a built-up road. (15:19)",
+
+    "A wise son brings his father joy,\n"
+    "  but a foolish man scorns his mother. (15:20)",
+
+    "Folly delights one who lacks sense,\n"
+    "  but a discerning person keeps a straight course. (15:21)",
+
+    "Plans fall through without counsel,\n"
+    "  but with many advisers they stand. (15:22)",
+
+    "A fitting reply gives a person joy,\n"
+    "  and a word at the right time, how good it is! (15:23)",
+
+    "For the wise the path of life leads upward,\n"
+    "  to keep them from Sheol below. (15:24)",
+
+    "The LORD tears down the house of the proud,\n"
+    "  but he keeps the widow's boundary in place. (15:25)",
+
+    "The LORD detests the schemes of the wicked,\n"
+    "  but kind words are pure. (15:26)",
+
+    "One greedy for ill-gotten gain troubles his household,\n"
+    "  but one who hates bribes will live. (15:27)",
+
+    "The heart of the righteous weighs how to answer,\n"
+    "  but the mouth of the wicked spews evil. (15:28)",
+
+    "The LORD keeps far from the wicked,\n"
+    "  but he hears the prayer of the righteous. (15:29)",
+
+    "Bright eyes gladden the heart;\n"
+    "  good news puts strength in the bones. (15:30)",
+
+    "The ear that heeds life-giving correction\n"
+    "  will make its home among the wise. (15:31)",
+
+    "Whoever refuses discipline despises himself,\n"
+    "  but one who heeds correction gains understanding. (15:32)",
+
+    "Reverence for the LORD is training in wisdom,\n"
+    "  and humility goes before honor. (15:33)",
+
+    // Chapter 16
+    "A person may arrange the thoughts of the heart,\n"
+    "  but the tongue's answer comes from the LORD. (16:1)",
+
+    "All a person's ways seem pure in his own eyes,\n"
+    "  but the LORD weighs the spirits. (16:2)",
+
+    "Roll your works onto the LORD,\n"
+    "  and your plans will be made firm. (16:3)",
+
+    "The LORD has made everything for its purpose,\n"
+    "  even the wicked for the day of disaster. (16:4)",
+
+    "The LORD detests all the proud of heart;\n"
+    "  be sure of it: they will not go unpunished. (16:5)",
+
+    "By loyal love and faithfulness guilt is atoned for,\n"
+    "  and by reverence for the LORD one turns from evil. (16:6)",
+
+    "When a person's ways please the LORD,\n"
+    "  he makes even his enemies be at peace with him. (16:7)",
+
+    "Better a little with what is right\n"
+    "  than much revenue with injustice. (16:8)",
+
+    "A person's heart maps out his way,\n"
+    "  but the LORD directs his steps. (16:9)",
+
+    "Inspired decisions are on a king's lips;\n"
+    "  his mouth does not betray justice. (16:10)",
+
+    "Honest scales and balances belong to the LORD;\n"
+    "  all the weights in the bag are his making. (16:11)",
+
+    "Doing wrong is detestable for kings,\n"
+    "  for a throne is made secure by righteousness. (16:12)",
+
+    "Kings take pleasure in honest lips;\n"
+    "  they love one who speaks what is upright. (16:13)",
+
+    "A king's fury is a herald of death,\n"
+    "  but a wise person will pacify it. (16:14)",
+
+    "In the light of a king's face is life;\n"
+    "  his favor is like a cloud of spring rain. (16:15)",
+
+    "How much better to gain wisdom than gold,\n"
+    "  and insight is worth choosing over silver! (16:16)",
+
+    "The highway of the upright avoids evil;\n"
+    "  whoever watches his way guards his life. (16:17)",
+
+    "Ahead of collapse comes pride,\n"
+    "  and ahead of stumbling, a haughty spirit. (16:18)",
+
+    "Better to be humble in spirit with the lowly\n"
+    "  than to share plunder with the proud. (16:19)",
+
+    "Whoever heeds the word will find good,\n"
+    "  and happy is the one who trusts in the LORD. (16:20)",
+
+    "The wise in heart are called discerning,\n"
+    "  and sweet speech adds to persuasion. (16:21)",
+
+    "Insight is a spring of life to its owner,\n"
+    "  but folly is the correction of fools. (16:22)",
+
+    "A wise heart makes the mouth prudent\n"
+    "  and adds persuasion to the lips. (16:23)",
+
+    "Kind words are a honeycomb,\n"
+    "  sweet to the soul and healing to the bones. (16:24)",
+
+    "There is a way that seems right to someone,\n"
+    "  but at its end lie the paths of death. (16:25)",
+
+    "A laborer's hunger labors for him,\n"
+    "  for his mouth drives him on. (16:26)",
+
+    "A scoundrel digs up trouble,\n"
+    "  and his lips are like a searing fire. (16:27)",
+
+    "A twisted person stirs up strife,\n"
+    "  and a gossip parts close friends. (16:28)",
+
+    "A violent person lures his neighbor\n"
+    "  and leads him down a path that is not good. (16:29)",
+
+    "One who narrows his eyes is plotting perversity;\n"
+    "  one who presses his lips together carries out evil. (16:30)",
+
+    "Gray hair is a splendid crown;\n"
+    "  it is found on the path of righteousness. (16:31)",
+
+    "Better to be patient than a warrior,\n"
+    "  and to master one's temper than to capture a city. (16:32)",
+
+    "The lot is tossed into the lap,\n"
+    "  but every decision it gives comes from the LORD. (16:33)",
+
+    // Chapter 17
+    "Better a crust of dry bread and calm\n"
+    "  than a house full of feasts and fighting. (17:1)",
+
+    "A wise servant will rule over a son who brings shame\n"
+    "  and will share the inheritance among the brothers. (17:2)",
+
+    "Silver is proved in the crucible, gold in the furnace,\n"
+    "  but the LORD tests hearts. (17:3)",
+
+    "An evildoer pays heed to wicked lips;\n"
+    "  a liar lends his ear to a ruinous tongue. (17:4)",
+
+    "Whoever mocks the poor insults their Maker;\n"
+    "  whoever delights in calamity will not go free. (17:5)",
+
+    "Grandchildren are the crown of the old,\n"
+    "  and children take pride in their fathers. (17:6)",
+
+    "Fine speech does not suit a fool,\n"
+    "  much less do lying lips suit a noble. (17:7)",
+
+    "To its owner a bribe is a lucky stone;\n"
+    "  wherever he turns, he prospers. (17:8)",
+
+    "Whoever covers over a wrong is seeking love,\n"
+    "  but one who harps on it divides close friends. (17:9)",
+
+    "A rebuke sinks deeper into one who understands\n"
+    "  than a hundred lashes into a fool. (17:10)",
+
+    "An evil man seeks nothing but rebellion,\n"
+    "  and a cruel envoy will be sent against him. (17:11)",
+
+    "Sooner meet a she-bear robbed of her young\n"
+    "  than a fool in the midst of his folly. (17:12)",
+
+    "If anyone repays good with evil,\n"
+    "  evil will never leave his house. (17:13)",
+
+    "Opening a quarrel is like letting out water;\n"
+    "  stop, then, before the fight bursts forth. (17:14)",
+
+    "One who clears the guilty, one who condemns the just:\n"
+    "  the LORD loathes them both. (17:15)",
+
+    "Why should a fool hold money to buy wisdom\n"
+    "  when he has no sense? (17:16)",
+
+    "A friend shows love at every time,\n"
+    "  and a brother is born to share in trouble. (17:17)",
+
+    "A man lacking sense strikes a bargain with his hand\n"
+    "  and becomes guarantor in front of his neighbor. (17:18)",
+
+    "Whoever loves wrongdoing loves strife,\n"
+    "  and one who raises his gate high seeks a fall. (17:19)",
+
+    "One whose heart is crooked finds nothing good,\n"
+    "  and one with a twisted tongue falls into harm. (17:20)",
+
+    "He who fathers a fool gets grief from it;\n"
+    "  the father of a godless fool knows no joy. (17:21)",
+
+    "A glad heart heals like good medicine,\n"
+    "  but a downcast spirit parches the bones. (17:22)",
+
+    "A wicked man takes a bribe slipped from the cloak\n"
+    "  to bend the paths of justice. (17:23)",
+
+    "Wisdom is in front of the discerning,\n"
+    "  but a fool's eyes stray to the ends of the earth. (17:24)",
+
+    "A foolish son vexes his father\n"
+    "  and brings bitterness to the woman who bore him. (17:25)",
+
+    "To fine the innocent is not good,\n"
+    "  nor to flog noble people for their uprightness. (17:26)",
+
+    "One who holds back his words has knowledge,\n"
+    "  and one with a calm spirit has understanding. (17:27)",
+
+    "Even a fool who stays silent is counted wise;\n"
+    "  with lips shut, he passes for discerning. (17:28)",
+
+    // Chapter 18
+    "One who cuts himself off pursues his own desires;\n"
+    "  he rages against all sound judgment. (18:1)",
+
+    "A fool finds no delight in understanding,\n"
+    "  but only in laying bare his own mind. (18:2)",
+
+    "When the wicked come, contempt comes too,\n"
+    "  and dishonor brings scorn with it. (18:3)",
+
+    "The words from a person's mouth are deep waters;\n"
+    "  the spring of wisdom is a brook in full flow. (18:4)",
+
+    "It is wrong to show favor to the wicked\n"
+    "  or to thrust aside the innocent in court. (18:5)",
+
+    "A fool's lips walk him into a quarrel,\n"
+    "  and his mouth calls out for blows. (18:6)",
+
+    "A fool's own mouth brings him to ruin;\n"
+    "  his lips lay a trap for his life. (18:7)",
+
+    "A slanderer's whispers are like tasty bites;\n"
+    "  they slip down into the depths of the body. (18:8)",
+
+    "The one who is lax about his work\n"
+    "  is a true brother of the destroyer. (18:9)",
+
+    "The name of the LORD is a fortified tower;\n"
+    "  the righteous run into it and are safe on high. (18:10)",
+
+    "A rich man's wealth is his fortified city;\n"
+    "  in his imagination it is a towering wall. (18:11)",
+
+    "A person's heart swells with pride before ruin,\n"
+    "  but humility walks ahead of honor. (18:12)",
+
+    "Whoever answers before he has heard\n"
+    "  shows folly and brings shame on himself. (18:13)",
+
+    "The human spirit upholds one in sickness,\n"
+    "  but a broken spirit, who can bear it? (18:14)",
+
+    "The mind of the discerning gains knowledge,\n"
+    "  and the ear of the wise seeks it out. (18:15)",
+
+    "A gift makes room for the giver\n"
+    "  and leads him in before the great. (18:16)",
+
+    "The first to state his case seems in the right,\n"
+    "  until the other side comes and probes him. (18:17)",
+
+    "The lot brings quarrels to an end\n"
+    "  and decides between powerful contenders. (18:18)",
+
+    // Chapter 19
+    "Better to be poor and walk with integrity\n"
+    "  than to be crooked in speech and a fool. (19:1)",
+
+    "Eagerness without knowledge is not good;\n"
+    "  whoever hurries his steps goes astray. (19:2)",
+
+    "A person's own folly wrecks his path,\n"
+    "  yet his heart is furious with the LORD. (19:3)",
+
+    "Wealth brings in many friends,\n"
+    "  but the poor man is deserted by his friend. (19:4)",
+
+    "A lying witness will not be held guiltless,\n"
+    "  and one who breathes out lies will not get away. (19:5)",
+
+    "Many seek the good graces of a generous man,\n"
+    "  and all are friends to the giver of gifts. (19:6)",
+
+    "All a poor man's brothers hate him;\n"
+    "  how much more do his friends keep their distance!\n"
+    "  He chases after them with pleas, but they are gone. (19:7)",
+
+    "Whoever gains sense loves his own life;\n"
+    "  whoever holds on to understanding will prosper. (19:8)",
+
+    "A false witness will not escape his penalty,\n"
+    "  and one who spouts lies will perish. (19:9)",
+
+    "Luxury does not suit a fool,\n"
+    "  still less a slave ruling over princes. (19:10)",
+
+    "Good sense makes a person slow to anger,\n"
+    "  and he wins honor by letting a wrong pass. (19:11)",
+
+    "A king's wrath is like a young lion's growl,\n"
+    "  but his favor falls like dew on the plants. (19:12)",
+
+    "A foolish son brings ruin on his father,\n"
+    "  and a wife's quarreling is a ceaseless drip. (19:13)",
+
+    "House and riches are handed down from fathers,\n"
+    "  but a prudent wife is a gift from the LORD. (19:14)",
+
+    "Laziness casts one into deep sleep,\n"
+    "  and the idle will go hungry. (19:15)",
+
+    "Whoever keeps the commandment preserves his life;\n"
+    "  whoever is careless of his ways will die. (19:16)",
+
+    "Whoever pities the poor lends to the LORD,\n"
+    "  who will repay him for his deed. (19:17)",
+
+    "Discipline your son while there is hope,\n"
+    "  but do not set your heart on his destruction. (19:18)",
+
+    "A man of fierce temper will bear the cost;\n"
+    "  bail him out once, and you will do it again. (19:19)",
+
+    "Heed counsel and take correction,\n"
+    "  so that you become wise in your later days. (19:20)",
+
+    "A person's heart is full of plans,\n"
+    "  but the LORD's counsel is what endures. (19:21)",
+
+    "What is wanted in a man is faithful kindness;\n"
+    "  a poor man is better off than a liar. (19:22)",
+
+    "Reverence for the LORD brings life;\n"
+    "  one sleeps content, and no harm visits. (19:23)",
+
+    "The sluggard sinks his hand into the dish\n"
+    "  and will not even lift it back to his mouth. (19:24)",
+
+    "Strike a scoffer, and the naive grow wary;\n"
+    "  reprove the discerning, and he will grasp knowledge. (19:25)",
+
+    "One who mistreats his father and drives off his mother\n"
+    "  is a son who brings shame and reproach. (19:26)",
+
+    "Cease heeding correction, my son,\n"
+    "  and you will drift from the words of knowledge. (19:27)",
+
+    "A worthless witness makes a mockery of justice,\n"
+    "  and the mouth of the wicked laps up wrongdoing. (19:28)",
+
+    // Chapter 20
+    "Wine turns a man to scoffing, strong drink to brawling;\n"
+    "  whoever reels under them is not wise. (20:1)",
+
+    "The terror of a king is like a young lion's roar;\n"
+    "  whoever angers him forfeits his own life. (20:2)",
+
+    "It is to a man's honor to stand clear of a quarrel,\n"
+    "  but every fool is quick to flare up. (20:3)",
+
+    "The idler will not plow when autumn comes;\n"
+    "  at harvest he asks, and there is nothing. (20:4)",
+
+    "The purpose in a man's heart is deep water,\n"
+    "  but one with understanding will draw it up. (20:5)",
+
+    "Many a man announces his own loyalty,\n"
+    "  but a man who can be trusted, who can find? (20:6)",
+
+    "The righteous man walks in his integrity;\n"
+    "  happy are his children after him. (20:7)",
+
+    "A king seated on the throne of judgment\n"
+    "  sifts out all evil with his eyes. (20:8)",
+
+    "Who can say, \"I have kept my heart clean;\n"
+    "  I am pure from my sin\"? (20:9)",
+
+    "Two kinds of weights, two kinds of measures:\n"
+    "  the LORD detests them both alike. (20:10)",
+
+    "Even a youth shows by his deeds who he is,\n"
+    "  whether what he does is pure and right. (20:11)",
+
+    "The ear that hears and the eye that sees:\n"
+    "  the LORD has made them both. (20:12)",
+
+    "Do not love sleep, or you will come to want;\n"
+    "  keep your eyes open and have your fill of bread. (20:13)",
+
+    "\"Worthless, worthless,\" says the buyer;\n"
+    "  then he goes off and boasts of his bargain. (20:14)",
+
+    "There is gold, and there are corals in plenty,\n"
+    "  but knowing lips are the rarest jewel. (20:15)",
+
+    "Take the garment of one who goes surety for a stranger;\n"
+    "  hold it as pledge when he vouches for foreigners. (20:16)",
+
+    "Bread got by fraud tastes sweet to a man,\n"
+    "  but afterward his mouth is full of gravel. (20:17)",
+
+    "Plans succeed when they are weighed in counsel;\n"
+    "  make war only with wise guidance. (20:18)",
+
+    "A gossip going about gives secrets away,\n"
+    "  so do not mix with one who babbles. (20:19)",
+
+    "If one curses his father or his mother,\n"
+    "  his lamp will go out in the blackest dark.\n"
+    "                              (20:20)",
+
+    "An inheritance seized in haste at the start\n"
+    "  will not be blessed in the end. (20:21)",
+
+    "Do not say, \"I will pay back the wrong\";\n"
+    "  wait for the LORD, and he will rescue you. (20:22)",
+
+    "The LORD detests two kinds of weights,\n"
+    "  and a cheating scale is no good thing. (20:23)",
+
+    "A man's steps are ordered by the LORD;\n"
+    "  how then can anyone understand his own way? (20:24)",
+
+    "It is a trap to cry out rashly, \"Holy!\"\n"
+    "  and only after vowing to think it over. (20:25)",
+
+    "A wise king winnows out the wicked\n"
+    "  and drives the threshing wheel over them. (20:26)",
+
+    "The human spirit is the lamp of the LORD,\n"
+    "  searching out all the depths within. (20:27)",
+
+    "Kindness and truth keep a king safe;\n"
+    "  by kindness he holds his throne steady. (20:28)",
+
+    "The glory of the young is their strength,\n"
+    "  and the splendor of the old is gray hair. (20:29)",
+
+    "Blows that bruise scour away evil,\n"
+    "  and strokes reach the inmost being. (20:30)",
+
+    // Chapter 21
+    "The king's heart is a stream of water in the LORD's hand;\n"
+    "  he turns it wherever he pleases. (21:1)",
+
+    "Every way a man takes seems right to him,\n"
+    "  but the LORD weighs the heart. (21:2)",
+
+    "Doing what is right and just\n"
+    "  pleases the LORD more than sacrifice. (21:3)",
+
+    "Haughty eyes and a swollen heart,\n"
+    "  the lamp of the wicked, are sin. (21:4)",
+
+    "The plans of the diligent lead only to plenty,\n"
+    "  but all who rush ahead come only to want. (21:5)",
+
+    "Treasures gained by a lying tongue\n"
+    "  are a fleeting breath; those who seek them seek death. (21:6)",
+
+    "The violence of the wicked drags them off,\n"
+    "  for they refuse to do what is just. (21:7)",
+
+    "The path of the guilty is twisted,\n"
+    "  but the conduct of the pure is straight. (21:8)",
+
+    "Better to live on a corner of the roof\n"
+    "  than share a house with a quarreling wife. (21:9)",
+
+    "The wicked man's soul craves evil;\n"
+    "  his neighbor finds no pity in his eyes.\n"
+    "                              (21:10)",
+
+    "When a scoffer is punished, the simple grows wise;\n"
+    "  when the wise is taught, he gains knowledge. (21:11)",
+
+    "The Righteous One takes note of the house of the wicked;\n"
+    "  he hurls the wicked down to ruin. (21:12)",
+
+    "Whoever shuts his ear to the cry of the poor\n"
+    "  will himself call out and find no answer. (21:13)",
+
+    "A gift in secret quiets anger,\n"
+    "  and a bribe under the cloak, fierce wrath. (21:14)",
+
+    "When justice is done, the righteous rejoice,\n"
+    "  but evildoers are struck with terror. (21:15)",
+
+    "A man who strays from the way of insight\n"
+    "  will rest in the company of the dead. (21:16)",
+
+    "Whoever loves pleasure will end up poor;\n"
+    "  whoever loves wine and oil will not grow rich. (21:17)",
+
+    "The wicked become a ransom for the righteous,\n"
+    "  and the faithless for the upright. (21:18)",
+
+    "Better to live in a wilderness\n"
+    "  than with a quarrelsome, ill-tempered wife. (21:19)",
+
+    "Precious treasure and oil are in the home of the wise,\n"
+    "  but a fool swallows them up. (21:20)",
+
+    "Whoever pursues righteousness and kindness\n"
+    "  will find life, righteousness, and honor. (21:21)",
+
+    "A wise man scales the city of the strong\n"
+    "  and pulls down the fortress they relied on. (21:22)",
+
+    "Whoever guards his mouth and his tongue\n"
+    "  guards himself from trouble. (21:23)",
+
+    "The proud and haughty man, \"Scoffer\" is his name;\n"
+    "  he acts with overbearing arrogance. (21:24)",
+
+    "The craving of the lazy man kills him,\n"
+    "  for his hands refuse to work.\n"
+    "  All day long he craves and craves,\n"
+    "  but the righteous gives and never holds back. (21:25-26)",
+
+    "The sacrifice of the wicked is detestable,\n"
+    "  the more so when he brings it with evil intent. (21:27)",
+
+    "A lying witness will perish,\n"
+    "  but one who listens will speak on and prevail. (21:28)",
+
+    "A wicked man puts on a hard face,\n"
+    "  but the upright man considers his way. (21:29)",
+
+    "There is no wisdom, no insight, no counsel\n"
+    "  that can stand against the LORD. (21:30)",
+
+    "The horse is made ready for the day of battle,\n"
+    "  but victory belongs to the LORD. (21:31)",
+
+    // Chapter 22
+    "A good name is worth choosing over great wealth;\n"
+    "  goodwill is better than silver or gold. (22:1)",
+
+    "Rich and poor have this in common:\n"
+    "  the LORD made them all. (22:2)",
+
+    "The prudent sees trouble coming and takes cover,\n"
+    "  but the simple walk on and pay for it. (22:3)",
+
+    "The reward of humility and fear of the LORD\n"
+    "  is wealth and honor and life. (22:4)",
+
+    "Thorns and traps lie on the path of the crooked;\n"
+    "  whoever guards his life keeps far from them. (22:5)",
+
+    "Start a child on the way he ought to go;\n"
+    "  even when he is old he will not leave it. (22:6)",
+
+    "The rich lord it over the poor,\n"
+    "  and the borrower is servant to the lender. (22:7)",
+
+    "Whoever sows wrong will reap trouble,\n"
+    "  and the rod of his fury will come to an end. (22:8)",
+
+    "One with a generous eye will be blessed,\n"
+    "  for he shares his bread with the poor. (22:9)",
+
+    "Drive out the scoffer, and strife goes with him;\n"
+    "  quarreling and insult come to an end. (22:10)",
+
+    "One who loves a pure heart and has gracious lips\n"
+    "  will have the king for his friend. (22:11)",
+
+    "The eyes of the LORD keep watch over knowledge,\n"
+    "  but he overturns the words of the faithless. (22:12)",
+
+    "The lazy man says, \"There is a lion outside!\n"
+    "  I will be killed out in the streets!\" (22:13)",
+
+    "The mouth of forbidden women is a deep pit;\n"
+    "  the one the LORD is angry with will fall into it.\n"
+    "                              (22:14)",
+
+    "Folly is bound up in the heart of a child;\n"
+    "  the rod of discipline will drive it far away.\n"
+    "                              (22:15)",
+
+    "One who oppresses the poor to enrich himself,\n"
+    "  or gives to the rich, will come only to want. (22:16)",
+
+    "Bend your ear and hear the words of the wise;\n"
+    "  give your mind to what I know;\n"
+    "  for it is pleasant to keep them deep inside you,\n"
+    "  all of them ready together on your lips. (22:17-18)",
+
+    "That your confidence may rest in the LORD,\n"
+    "  I make them known to you today, yes, to you.\n"
+    "  Have I not written thirty sayings for you,\n"
+    "  sayings of counsel and of knowledge,\n"
+    "  to teach you how firm true words are,\n"
+    "  so you can give a true answer to those who send you? (22:19-21)",
+
+    "Do not rob a poor man because he is poor,\n"
+    "  or grind down the needy at the gate;\n"
+    "  for the LORD will plead their cause\n"
+    "  and take the life of those who plunder them. (22:22-23)",
+
+    "Do not take an angry man as a friend,\n"
+    "  or walk with one who flares up in rage,\n"
+    "  or you will learn his ways\n"
+    "  and lay a snare for your own soul. (22:24-25)",
+
+    "Do not be among those who strike hands in pledge,\n"
+    "  who guarantee another's debts;\n"
+    "  if you have no means to pay,\n"
+    "  why should your bed be taken out from under you? (22:26-27)",
+
+    "Leave in place the ancient boundary marker\n"
+    "  that your forefathers set. (22:28)",
+
+    "Do you see a man who is skilled at his craft?\n"
+    "  He will take his place before kings;\n"
+    "  he will not stand before people of no account.\n"
+    "                              (22:29)",
+
+    // Chapter 23
+    "When you sit at a ruler's table,\n"
+    "  mark well what is set before you,\n"
+    "  and hold a knife to your own throat\n"
+    "  if you have a big appetite.\n"
+    "  Do not long for his rich dishes,\n"
+    "  for it is food that deceives. (23:1-3)",
+
+    "Do not exhaust yourself in the chase for wealth;\n"
+    "  be wise enough to stop. (23:4)",
+
+    "Your eyes light on it, and it is no more,\n"
+    "  for it grows itself wings\n"
+    "  and soars into the sky like an eagle.\n"
+    "                              (23:5)",
+
+    "Do not dine with a grudging man\n"
+    "  or long for his rich dishes,\n"
+    "  for he keeps a tally within himself.\n"
+    "  \"Eat and drink!\" he urges you,\n"
+    "  but his heart is not with you.\n"
+    "  The bite you have eaten you will throw up,\n"
+    "  and your kind words will be spent for nothing. (23:6-8)",
+
+    "Say nothing in a fool's hearing,\n"
+    "  for he will sneer at the wisdom of your words. (23:9)",
+
+    "Do not shift an age-old boundary line\n"
+    "  or trespass on the fields of orphans;\n"
+    "  for their Defender is strong;\n"
+    "  he will argue their case against you. (23:10-11)",
+
+    "Turn your mind to discipline\n"
+    "  and open your ears to words of knowledge. (23:12)",
+
+    "Do not spare a child correction;\n"
+    "  if you strike him with a rod, he will not die.\n"
+    "  Beat him with the rod,\n"
+    "  and you will rescue his soul from Sheol. (23:13-14)",
+
+    "My son, if your heart grows wise,\n"
+    "  my own heart too will be glad;\n"
+    "  I will exult deep within\n"
+    "  when your lips say what is upright.\n"
+    "                              (23:15-16)",
+
+    "Do not let your heart be jealous of sinners;\n"
+    "  rather, hold to the fear of the LORD all day long.\n"
+    "  For then you surely have a future,\n"
+    "  and your hope will not be cut short.\n"
+    "                              (23:17-18)",
+
+    "Hear me, my son, and grow wise;\n"
+    "  guide your heart along the way.\n"
+    "  Do not sit among those who swill wine\n"
+    "  or who stuff themselves with meat,\n"
+    "  for the drunkard and the glutton end up poor,\n"
+    "  and their dozing dresses them in tatters. (23:19-21)",
+
+    "Heed the father who begot you,\n"
+    "  and do not slight your mother when she grows old. (23:22)",
+
+    "Acquire the truth and never sell it off,\n"
+    "  and wisdom, discipline, and insight too. (23:23)",
+
+    "The father of the righteous will be full of joy;\n"
+    "  he who has a wise son will delight in him.\n"
+    "  Let your father and your mother be happy;\n"
+    "  let her who bore you be joyful. (23:24-25)",
+
+    "Give me your heart, my son,\n"
+    "  and let your eyes delight in my paths,\n"
+    "  for a harlot is a deep ditch,\n"
+    "  and a foreign woman a narrow well.\n"
+    "  She lurks like a thief in ambush\n"
+    "  and increases the number of traitors among men. (23:26-28)",
+
+    "Whose is the woe? Whose the grief?\n"
+    "  Whose the quarrels, whose the complaining?\n"
+    "  Who is bruised for no reason?\n"
+    "  Whose eyes are red?\n"
+    "  Those who linger late over wine,\n"
+    "  who go searching for mixed wine.\n"
+    "  Do not stare at the wine as it glows red,\n"
+    "  as it gleams in the cup\n"
+    "  and slides down so easily.\n"
+    "  In the end it strikes like a snake,\n"
+    "  and its poison is a viper's.\n"
+    "  Your eyes will see strange sights,\n"
+    "  and your mind will speak twisted things.\n"
+    "  You will be like someone asleep out on the open sea,\n"
+    "  like one lying at the top of a mast.\n"
+    "  \"They struck me, yet I felt no pain;\n"
+    "  they pounded me, and I never knew.\n"
+    "  When will I wake? I will go and seek one more.\" (23:29-35)",
+
+    // Chapter 24
+    "Do not be jealous of evil men\n"
+    "  or wish to spend time with them,\n"
+    "  for their minds are set on violence,\n"
+    "  and their lips speak of harm. (24:1-2)",
+
+    "A house is built with wisdom\n"
+    "  and made firm with understanding;\n"
+    "  with knowledge its rooms are filled\n"
+    "  with every treasure, rare and lovely. (24:3-4)",
+
+    "A wise man has great strength,\n"
+    "  and one who knows grows ever stronger;\n"
+    "  for with skilled direction you can fight your war,\n"
+    "  and with many counselors you will win. (24:5-6)",
+
+    "Wisdom is out of a fool's reach;\n"
+    "  at the city gate he keeps his mouth shut. (24:7)",
+
+    "He who devises harm will earn the name of a master schemer. (24:8)",
+
+    "Plotting folly is sin,\n"
+    "  and a scoffer is hateful to people. (24:9)",
+
+    "If you go slack when hard times come,\n"
+    "  your strength is meager indeed. (24:10)",
+
+    "Deliver those who are being hauled off to death;\n"
+    "  hold back those who stumble toward the killing.\n"
+    "  Should you say, \"Look, we did not know this,\"\n"
+    "  will not the One who weighs hearts see through it?\n"
+    "  He who watches over your life, will he not know?\n"
+    "  And will he not pay each person back for his deeds? (24:11-12)",
+
+    "My son, eat honey, because it is good,\n"
+    "  and the comb's drippings are sweet on your tongue.\n"
+    "  In the same way, know wisdom for your soul:\n"
+    "  find it, and there is a future for you,\n"
+    "  and your hope will not come to nothing. (24:13-14)",
+
+    "Do not lie in ambush, wicked man, at the home of the righteous;\n"
+    "  do not raid his resting place;\n"
+    "  for a righteous man falls seven times and gets up again,\n"
+    "  but the wicked are toppled by calamity. (24:15-16)",
+
+    "Do not celebrate when your enemy falls,\n"
+    "  and let your heart not leap when he trips,\n"
+    "  or the LORD will see it and be displeased\n"
+    "  and turn his anger away from him.\n"
+    "                              (24:17-18)",
+
+    "Do not get heated over evildoers\n"
+    "  or be jealous of the wicked,\n"
+    "  for the evil man has no future;\n"
+    "  the lamp of the wicked goes dark. (24:19-20)",
+
+    "My son, revere the LORD and the king;\n"
+    "  have nothing to do with those bent on change;\n"
+    "  for their disaster will arise in a moment,\n"
+    "  and who knows the ruin that those two can bring? (24:21-22)",
+
+    "These also are sayings of the wise:\n"
+    "  To favor one side in judgment is wrong.\n"
+    "  Whoever tells the guilty, \"You are innocent,\"\n"
+    "  peoples will curse him and nations will condemn him;\n"
+    "  but those who reprove the guilty will find delight,\n"
+    "  and a good blessing will come over them.\n"
+    "                              (24:23-25)",
+
+    "Whoever answers honestly\n"
+    "  gives a kiss upon the lips. (24:26)",
+
+    "Get your outdoor tasks done\n"
+    "  and make your field ready for yourself;\n"
+    "  then you can build your house.\n"
+    "                              (24:27)",
+
+    "Do not bear witness against your neighbor for no reason,\n"
+    "  or use your lips to deceive. (24:28)",
+
+    "Do not say, \"As he treated me, so I will treat him;\n"
+    "  I will repay the man for what he did.\" (24:29)",
+
+    "I walked past a sluggard's field,\n"
+    "  past the vineyard of a man without sense,\n"
+    "  and look, thorns had sprung up all over it,\n"
+    "  nettles hid its ground,\n"
+    "  and its stone wall was torn down.\n"
+    "  I saw it and set my heart on it;\n"
+    "  I looked and took the lesson:\n"
+    "  a bit more sleep, a bit more dozing,\n"
+    "  hands folded a while longer to rest,\n"
+    "  and poverty will come upon you like a prowler,\n"
+    "  and want like a man bearing a shield.\n"
+    "                              (24:30-34)",
+
+    // Chapter 25
+    "God's glory is to keep a matter hidden;\n"
+    "  kings' glory is to search a matter out. (25:2)",
+
+    "As the heavens are high and the earth is deep,\n"
+    "  so the hearts of kings are past searching out. (25:3)",
+
+    "Clear the dross out of the silver,\n"
+    "  and a vessel comes forth for the smith;\n"
+    "  clear the wicked out of the king's presence,\n"
+    "  and his throne will stand firm in righteousness. (25:4-5)",
+
+    "Do not put on airs before the king\n"
+    "  or take your place among the great;\n"
+    "  it is better to be told, \"Step up here,\"\n"
+    "  than to be humbled in front of a noble\n"
+    "  whom your own eyes have seen.\n"
+    "                              (25:6-7)",
+
+    "Do not rush to take a dispute to court,\n"
+    "  or what will you do when it is over\n"
+    "  and your neighbor has humiliated you? (25:8)",
+
+    "Plead your cause with your neighbor directly,\n"
+    "  but do not betray someone else's secret,\n"
+    "  or the one who hears will shame you\n"
+    "  and your bad name will not go away.\n"
+    "                              (25:9-10)",
+
+    "Golden apples set in silver filigree:\n"
+    "  such is a word spoken at the right moment. (25:11)",
+
+    "A gold earring, an ornament of pure gold:\n"
+    "  such is a wise reprover to an ear that heeds. (25:12)",
+
+    "Like snowy coolness at harvest time\n"
+    "  is a reliable envoy to those who send him;\n"
+    "  he restores his masters' spirits. (25:13)",
+
+    "Clouds and wind, and yet no rain:\n"
+    "  so is one who brags of a gift he never gives. (25:14)",
+
+    "By patience a ruler can be won over,\n"
+    "  and a soft tongue shatters bone. (25:15)",
+
+    "Have you found honey? Eat only what you need,\n"
+    "  lest you be glutted with it and vomit it up. (25:16)",
+
+    "Visit your neighbor's house only now and then,\n"
+    "  or he will weary of you and hate you. (25:17)",
+
+    "A club, a sword, a sharpened arrow:\n"
+    "  so is a false witness against a neighbor. (25:18)",
+
+    "A decaying tooth, a stumbling foot:\n"
+    "  such is leaning on a traitor when trouble comes. (25:19)",
+
+    "Like stripping off a coat on a cold day,\n"
+    "  like vinegar poured on soda,\n"
+    "  is one who sings to a troubled heart. (25:20)",
+
+    "If your enemy hungers, feed him bread;\n"
+    "  if he thirsts, give him water to drink;\n"
+    "  so you will pile hot coals on his head,\n"
+    "  and the LORD will repay you. (25:21-22)",
+
+    "As the north wind gives birth to rain,\n"
+    "  so a secretive tongue brings scowling faces. (25:23)",
+
+    "A corner of the rooftop is a better home\n"
+    "  than a house shared with a contentious wife. (25:24)",
+
+    "As cold water to a soul that is faint,\n"
+    "  so is good news from a faraway country. (25:25)",
+
+    "A churned-up spring, a spoiled fountain:\n"
+    "  so is the righteous who yields before the wicked. (25:26)",
+
+    "Too much honey does no good,\n"
+    "  and seeking glory for oneself is no glory. (25:27)",
+
+    "Like a city breached, left without walls,\n"
+    "  is one with no restraint on his spirit. (25:28)",
+
+    // Chapter 26
+    "Snow in summer, rain at harvest:\n"
+    "  so out of place is honor for a fool. (26:1)",
+
+    "As a sparrow flits and a swallow darts,\n"
+    "  a curse without cause finds no place to settle. (26:2)",
+
+    "The horse needs a whip, the donkey a bridle,\n"
+    "  and the back of fools a rod.\n"
+    "                              (26:3)",
+
+    "Do not answer a fool on his folly's terms,\n"
+    "  or you will be like him too. (26:4)",
+
+    "Answer a fool on his folly's terms,\n"
+    "  or he will count himself wise. (26:5)",
+
+    "Sending word by a fool's hand\n"
+    "  is cutting off one's feet and drinking in damage. (26:6)",
+
+    "The legs of a lame man hang limp;\n"
+    "  so does a proverb in the mouth of fools. (26:7)",
+
+    "Honor given to a fool\n"
+    "  is a stone bound fast in a sling. (26:8)",
+
+    "A thorn that comes up into a drunkard's hand:\n"
+    "  such is a proverb in the mouth of fools. (26:9)",
+
+    "Like a bowman who wounds everyone in range\n"
+    "  is he who hires a fool or hires passersby. (26:10)",
+
+    "As a dog turns back to its vomit,\n"
+    "  so a fool does his folly over again. (26:11)",
+
+    "Have you seen a man wise in his own sight?\n"
+    "  A fool has more hope than he does. (26:12)",
+
+    "The sluggard says, \"A lion is out on the way,\n"
+    "  a lion loose among the squares!\" (26:13)",
+
+    "The door swings back and forth on its hinge,\n"
+    "  and the sluggard on his bed. (26:14)",
+
+    "The sluggard sinks his hand into the bowl;\n"
+    "  lifting it back to his mouth wears him out. (26:15)",
+
+    "The sluggard rates his own wisdom above\n"
+    "  that of seven who reply with good sense. (26:16)",
+
+    "One who seizes a dog by the ears\n"
+    "  is the passerby who meddles in a quarrel not his. (26:17)",
+
+    "Like a lunatic hurling flaming darts,\n"
+    "  arrows, and death,\n"
+    "  is anyone who tricks his neighbor\n"
+    "  and then says, \"Was I not just playing?\" (26:18-19)",
+
+    "When the wood runs out, the fire dies,\n"
+    "  and where there is no gossip, strife grows quiet. (26:20)",
+
+    "Charcoal for live coals and wood for a fire,\n"
+    "  and a contentious man to set strife ablaze. (26:21)",
+
+    "A slanderer's words are like tasty bites;\n"
+    "  they slide down into the inmost belly. (26:22)",
+
+    "Burning lips joined to an evil heart\n"
+    "  are a clay pot coated with glaze. (26:23)",
+
+    "A hater masks himself with his speech\n"
+    "  while he lays up deceit inside.\n"
+    "  When his voice is gracious, do not believe him,\n"
+    "  for his heart holds seven abominations.\n"
+    "  Though his hatred is cloaked in guile,\n"
+    "  his evil will come to light in the assembly.\n"
+    "                              (26:24-26)",
+
+    "One who digs a pit falls into it,\n"
+    "  and a stone comes back upon the one who rolls it. (26:27)",
+
+    "A false tongue hates the ones it crushes,\n"
+    "  and a smooth mouth brings ruin. (26:28)",
+
+    // Chapter 27
+    "Do not boast about tomorrow,\n"
+    "  for you cannot know what a day will bring. (27:1)",
+
+    "Let a stranger sing your praises, not your mouth;\n"
+    "  a foreigner, and not your lips. (27:2)",
+
+    "A stone weighs much and sand is heavy,\n"
+    "  but a fool's vexing outweighs the two. (27:3)",
+
+    "Fury is cruel and anger a flood,\n"
+    "  but who can hold out against jealousy? (27:4)",
+
+    "A rebuke given openly beats love kept hidden. (27:5)",
+
+    "A friend's blows are given in good faith,\n"
+    "  but an enemy's kisses are many. (27:6)",
+
+    "The sated man tramples honey underfoot,\n"
+    "  but the hungry find even bitter things sweet. (27:7)",
+
+    "Like a bird that has strayed from its nest\n"
+    "  is a man who roams far from his home. (27:8)",
+
+    "Oil and incense gladden the heart,\n"
+    "  and so does a friend's sweet, earnest counsel. (27:9)",
+
+    "Do not abandon your own friend or your father's,\n"
+    "  nor go to your brother's house when disaster strikes;\n"
+    "  a near neighbor is better than a distant brother. (27:10)",
+
+    "Be wise, my son, and gladden my heart,\n"
+    "  so I can answer anyone who scorns me.\n"
+    "                              (27:11)",
+
+    "The shrewd see trouble coming and take cover;\n"
+    "  the naive keep walking and pay the price. (27:12)",
+
+    "Take his garment, for he stood surety for a stranger;\n"
+    "  hold it in pledge when he does so for a foreign woman. (27:13)",
+
+    "Bless your neighbor loudly at dawn,\n"
+    "  and it will be counted to you as a curse. (27:14)",
+
+    "Steady dripping on a day of downpour\n"
+    "  and a contentious wife are a matched pair;\n"
+    "  whoever would restrain her restrains the wind,\n"
+    "  and his right hand clutches at oil. (27:15-16)",
+
+    "Iron is whetted by iron,\n"
+    "  and a man whets the face of his friend. (27:17)",
+
+    "The keeper of a fig tree eats its fruit,\n"
+    "  and one who watches over his master is honored. (27:18)",
+
+    "As water gives back a face to a face,\n"
+    "  so a person's heart gives back the person. (27:19)",
+
+    "Sheol and Abaddon are never full,\n"
+    "  and the eyes of mankind are never full. (27:20)",
+
+    "Silver has its crucible and gold its furnace,\n"
+    "  and a man is tried by the praise he wins. (27:21)",
+
+    "Pound a fool with a pestle in the mortar\n"
+    "  among the crushed grain,\n"
+    "  and you will not beat his folly out of him. (27:22)",
+
+    "Know well the state of your flocks,\n"
+    "  and mind your herds;\n"
+    "  for wealth does not last forever,\n"
+    "  nor does a crown endure for all generations.\n"
+    "  When the hay is cut and fresh shoots show,\n"
+    "  and the plants of the hills are gathered,\n"
+    "  the lambs will be your clothing,\n"
+    "  and the goats the price of a field;\n"
+    "  there will be goats' milk enough to feed you,\n"
+    "  for the food of your household,\n"
+    "  and to sustain your servant girls.\n"
+    "                              (27:23-27)",
+
+    // Chapter 28
+    "The wicked run though no one chases them,\n"
+    "  but the righteous are confident as a lion. (28:1)",
+
+    "When a land rebels, it has many rulers,\n"
+    "  but with one of insight and knowledge it lasts. (28:2)",
+
+    "A poor man who crushes the poor\n"
+    "  is a driving rain that leaves no bread. (28:3)",
+
+    "Those who abandon the law praise the wicked,\n"
+    "  but those who keep the law oppose them. (28:4)",
+
+    "Evil people do not understand justice,\n"
+    "  but those who seek the LORD understand it all. (28:5)",
+
+    "Better poor and walking in integrity\n"
+    "  than rich and crooked in one's ways. (28:6)",
+
+    "A son who keeps the law is discerning,\n"
+    "  but a friend of gluttons shames his father. (28:7)",
+
+    "Whoever grows rich by interest and usury\n"
+    "  amasses it for one who is kind to the poor. (28:8)",
+
+    "If one turns his ear from hearing the law,\n"
+    "  even his prayer is detestable. (28:9)",
+
+    "Whoever misleads the upright into evil ways\n"
+    "  will fall into his own pit,\n"
+    "  but the blameless will inherit good. (28:10)",
+
+    "The rich are wise in their own eyes,\n"
+    "  but a discerning poor person sees through them. (28:11)",
+
+    "When the righteous triumph, glory abounds,\n"
+    "  but when the wicked rise, people hide. (28:12)",
+
+    "Whoever hides his sins will not prosper,\n"
+    "  but one who confesses and renounces them finds mercy. (28:13)",
+
+    "Happy is the one who always stands in awe,\n"
+    "  but the hard-hearted will fall into trouble. (28:14)",
+
+    "A roaring lion or a charging bear:\n"
+    "  such is a wicked ruler over a poor people. (28:15)",
+
+    "A ruler lacking sense is a great oppressor,\n"
+    "  but one who hates unjust gain will live long. (28:16)",
+
+    "One burdened with another's blood will flee to the pit;\n"
+    "  let no one help him. (28:17)",
+
+    "Whoever walks blamelessly will be kept safe,\n"
+    "  but one crooked in two ways will suddenly fall. (28:18)",
+
+    "Whoever tills his land will have plenty of bread,\n"
+    "  but whoever chases trifles will have plenty of poverty. (28:19)",
+
+    "A faithful person will be richly blessed,\n"
+    "  but one rushing to get rich will not go unpunished. (28:20)",
+
+    "To show partiality is not good,\n"
+    "  yet for a scrap of bread a man will do wrong. (28:21)",
+
+    "The stingy man hurries after wealth,\n"
+    "  unaware that want will come upon him. (28:22)",
+
+    "Whoever rebukes a person will later win more favor\n"
+    "  than one whose tongue flatters. (28:23)",
+
+    "Whoever robs father or mother and says, \"It is no wrong,\"\n"
+    "  is partner to a destroyer. (28:24)",
+
+    "The greedy stir up strife,\n"
+    "  but whoever trusts in the LORD will prosper. (28:25)",
+
+    "Whoever trusts his own mind is a fool,\n"
+    "  but whoever walks in wisdom will be rescued. (28:26)",
+
+    "Whoever gives to the poor will lack nothing,\n"
+    "  but whoever looks away will get many curses. (28:27)",
+
+    "When the wicked rise, people hide,\n"
+    "  but when they perish, the righteous multiply. (28:28)",
+
+    // Chapter 29
+    "Whoever stays stiff-necked after many rebukes\n"
+    "  will suddenly be broken past all cure. (29:1)",
+
+    "When the righteous thrive, the people rejoice;\n"
+    "  when the wicked rule, the people groan. (29:2)",
+
+    "A man who loves wisdom gives his father joy,\n"
+    "  but a companion of prostitutes squanders wealth. (29:3)",
+
+    "By justice a king gives the land stability,\n"
+    "  but one greedy for levies tears it down. (29:4)",
+
+    "Whoever flatters his neighbor\n"
+    "  is spreading a net for his feet. (29:5)",
+
+    "An evil man is snared by his own offense,\n"
+    "  but the righteous sing and are glad. (29:6)",
+
+    "The righteous care about justice for the poor;\n"
+    "  the wicked have no such understanding. (29:7)",
+
+    "Mockers set a city ablaze,\n"
+    "  but the wise turn anger away. (29:8)",
+
+    "If a wise man goes to court with a fool,\n"
+    "  the fool rages or scoffs, and there is no peace. (29:9)",
+
+    "The bloodthirsty hate a person of integrity\n"
+    "  and seek the life of the upright. (29:10)",
+
+    "A fool gives full vent to his temper,\n"
+    "  but the wise calmly hold it in check. (29:11)",
+
+    "When a ruler heeds lies, all his officials turn wicked. (29:12)",
+
+    "Poor and oppressor have this in common:\n"
+    "  the LORD gives light to the eyes of both. (29:13)",
+
+    "If a king judges the poor with fairness,\n"
+    "  his throne will stand firm forever. (29:14)",
+
+    "The rod and correction impart wisdom,\n"
+    "  but a child left to himself disgraces his mother. (29:15)",
+
+    "When the wicked multiply, so does sin,\n"
+    "  but the righteous will see their downfall. (29:16)",
+
+    "Discipline your son, and he will give you peace;\n"
+    "  he will bring delight to your soul. (29:17)",
+
+    "Without revelation, the people run wild,\n"
+    "  but happy is the one who keeps the law. (29:18)",
+
+    "Words alone will not correct a servant;\n"
+    "  though he understands, he will not respond. (29:19)",
+
+    "Do you see someone hasty in speech?\n"
+    "  There is more hope for a fool than for him. (29:20)",
+
+    "Pamper a servant from his youth,\n"
+    "  and in the end he will be insolent. (29:21)",
+
+    "An angry person stirs up strife,\n"
+    "  and a hothead commits many wrongs. (29:22)",
+
+    "Pride brings a person low,\n"
+    "  but the humble in spirit gain honor. (29:23)",
+
+    "A thief's partner is his own enemy;\n"
+    "  he hears the curse but says nothing. (29:24)",
+
+    "Fear of people is a trap,\n"
+    "  but whoever trusts in the LORD is kept safe. (29:25)",
+
+    "Many seek an audience with a ruler,\n"
+    "  but justice for a person comes from the LORD. (29:26)",
+
+    "The righteous detest the unjust,\n"
+    "  and the wicked detest those whose way is upright. (29:27)",
+
+    // Chapter 30
+    "Every word of God has been tested;\n"
+    "  he shields those who take refuge in him.\n"
+    "  Do not add to his words,\n"
+    "  or he will rebuke you and prove you a liar. (30:5-6)",
+
+    "Two things I ask of you;\n"
+    "  do not refuse me before I die:\n"
+    "  Keep falsehood and lies far from me;\n"
+    "  give me neither poverty nor riches,\n"
+    "  but feed me my allotted bread.\n"
+    "  Else I may be full and deny you\n"
+    "  and say, \"Who is the LORD?\"\n"
+    "  Or I may be poor and steal,\n"
+    "  and profane the name of my God.\n"
+    "                        (30:7-9)",
+
+    "Do not slander a servant to his master,\n"
+    "  or he will curse you, and you will bear the guilt. (30:10)",
+
+    "Some curse their father\n"
+    "  and do not bless their mother;\n"
+    "  some are pure in their own eyes\n"
+    "  yet unwashed of their filth;\n"
+    "  some have eyes so haughty,\n"
+    "  glances so disdainful;\n"
+    "  some have teeth that are swords\n"
+    "  and jaws set with knives,\n"
+    "  to devour the poor from the earth\n"
+    "  and the needy from among humankind. (30:11-14)",
+
+    "The eye that mocks a father\n"
+    "  and scorns obedience to a mother\n"
+    "  will be pecked out by the valley's ravens\n"
+    "  and eaten by young vultures. (30:17)",
+
+    "Three things are too wonderful for me,\n"
+    "  four I do not understand:\n"
+    "  the way of an eagle in the sky,\n"
+    "  the way of a snake on a rock,\n"
+    "  the way of a ship on the high seas,\n"
+    "  and the way of a man with a young woman.\n"
+    "                        (30:18-19)",
+
+    "If you have foolishly exalted yourself\n"
+    "  or plotted evil, put your hand to your mouth.\n"
+    "  For churning milk yields butter,\n"
+    "  wringing the nose yields blood,\n"
+    "  and stirring up anger yields strife. (30:32-33)",
+};
+
+static_assert(std::size(prov) == NUMPROV, "the table and its count disagree");
+
+} // namespace proverb
