@@ -54,16 +54,16 @@ const char *const prov[] = {
     "  for from it the springs of life flow out.\n"
     "  Rid your mouth of crooked speech;\n"
     "  keep devious lips far from you.\n"
-    "  Let your eyes look straight ahead,\n"
-    "  your gaze be fixed directly before you.\n"
+    "  Keep your eyes looking forward,\n"
+    "  your gaze held straight before you.\n"
     "  Mark out a level path for your feet,\n"
     "  and all your ways will be secure.\n"
-    "  Do not swerve to the right or the left;\n"
-    "  turn your foot away from evil. (4:23-27)",
+    "  Stray neither to the right nor to the left;\n"
+    "  draw your foot back from evil. (4:23-27)",
 
     // Chapter 5
-    "Drink water from your own cistern,\n"
-    "  and flowing water out of your own well. (5:15)",
+    "Take your drink from your own cistern,\n"
+    "  fresh streams from within your own well. (5:15)",
 
     "For a man's ways lie open before the LORD's eyes,\n"
     "  and he weighs all his paths. (5:21)",
@@ -223,13 +223,13 @@ const char *const prov[] = {
     "The wicked man works for a wage that cheats him,\n"
     "  but whoever sows righteousness has a true reward. (11:18)",
 
-    "Whoever stands firm in righteousness comes to life,\n"
-    "  and whoever chases evil, to his own death. (11:19)",
+    "Whoever stands firm in righteousness finds life,\n"
+    "  but whoever chases evil finds his own death. (11:19)",
 
     "The twisted in heart are loathsome to the LORD,\n"
     "  but those of blameless way are his joy. (11:20)",
 
-    "Be sure of it: the evil man will not go unpunished,\n"
+    "Depend on it: the evil man will not escape punishment,\n"
     "  but the children of the righteous will be saved. (11:21)",
 
     "A ring of gold in the snout of a swine\n"
@@ -256,11 +256,11 @@ const char *const prov[] = {
     "Whoever troubles his own house inherits wind,\n"
     "  and the fool becomes slave to the wise of heart. (11:29)",
 
-    "The fruit of the righteous is a tree of life,\n"
+    "The fruit the righteous bear is a tree of life,\n"
     "  and the wise win people over. (11:30)",
 
-    "If the righteous are repaid on earth,\n"
-    "  how much more the wicked and the sinner! (11:31)",
+    "If the righteous receive their due on earth,\n"
+    "  how much more the wicked and the one who sins! (11:31)",
 
     // Chapter 12
     "To love discipline is to love knowledge,\n"
@@ -275,7 +275,7 @@ const char *const prov[] = {
     "A capable wife is her husband's crown,\n"
     "  but one who shames him is like rot in his bones. (12:4)",
 
-    "The plans of the righteous are just;\n"
+    "The aims of the righteous are just;\n"
     "  the counsel of the wicked is treachery. (12:5)",
 
     "The talk of the wicked is an ambush for blood,\n"
@@ -287,7 +287,7 @@ const char *const prov[] = {
     "A person wins praise for his insight,\n"
     "  but a perverse mind is held in contempt. (12:8)",
 
-    "Better to be a nobody who has a servant\n"
+    "Better to be little regarded yet keep a servant\n"
     "  than to put on airs and have no bread. (12:9)",
 
     "The righteous cares for the life of his animal,\n"
@@ -330,7 +330,7 @@ const char *const prov[] = {
     "  but he delights in those who act in good faith. (12:22)",
 
     "A prudent person keeps his knowledge hidden,\n"
-    "  but the heart of fools blurts out folly. (12:23)",
+    "  but the heart of fools cries out its folly. (12:23)",
 
     "Diligent hands will govern,\n"
     "  but slack ones will be made to do forced labor. (12:24)",
@@ -348,7 +348,7 @@ const char *const prov[] = {
     "A wise son accepts his father's discipline,\n"
     "  but a mocker pays no heed to rebuke. (13:1)",
 
-    "From the fruit of his mouth a person eats what is good,\n"
+    "A person tastes good things from the fruit of his lips,\n"
     "  but the treacherous hunger for violence. (13:2)",
 
     "One who keeps watch over his mouth keeps his life;\n"
@@ -421,7 +421,7 @@ const char *const prov[] = {
     "  but the belly of the wicked goes empty. (13:25)",
 
     // Chapter 14
-    "The wise woman builds up her house,\n"
+    "A woman of wisdom builds up her home,\n"
     "  but Folly pulls it down with her own hands. (14:1)",
 
     "One who lives uprightly fears the LORD,\n"
@@ -434,7 +434,7 @@ const char *const prov[] = {
     "  but the ox's strength brings in a rich harvest. (14:4)",
 
     "A reliable witness does not deceive,\n"
-    "  but a false witness pours out lies. (14:5)",
+    "  but a false witness utters lie after lie. (14:5)",
 
     "The scoffer seeks wisdom and finds none,\n"
     "  but to the discerning, knowledge comes easily. (14:6)",
@@ -463,7 +463,7 @@ const char *const prov[] = {
     "The faithless in heart will be filled with his own ways,\n"
     "  and a good person with the fruit of his deeds. (14:14)",
 
-    "The simple believe every word,\n"
+    "The simple take every word on trust,\n"
     "  but the prudent watch their steps. (14:15)",
 
     "The wise are wary and keep away from evil,\n"
@@ -531,67 +531,67 @@ const char *const prov[] = {
     "  but a hurtful word raises anger. (15:1)",
 
     "The tongue of the wise makes knowledge attractive,\n"
-    "  but the mouth of fools gushes out folly. (15:2)",
+    "  but the mouth of fools bubbles over with folly. (15:2)",
 
-    "The eyes of the LORD are everywhere,\n"
-    "  keeping watch on the evil and the good. (15:3)",
+    "The LORD's eyes are on every place,\n"
+    "  watching both the evil and the good. (15:3)",
 
     "A healing tongue is a tree of life,\n"
     "  but a twisted one crushes the spirit. (15:4)",
 
     "A fool scorns his father's discipline,\n"
-    "  but one who heeds correction shows good sense. (15:5)",
+    "  but one who accepts rebuke shows good sense. (15:5)",
 
     "The house of the righteous holds great treasure,\n"
     "  but the earnings of the wicked bring trouble. (15:6)",
 
-    "The lips of the wise scatter knowledge;\n"
-    "  not so the hearts of fools. (15:7)",
+    "The lips of the wise scatter knowledge,\n"
+    "  but the hearts of fools do not. (15:7)",
 
-    "The LORD detests the sacrifice of the wicked,\n"
-    "  but the prayer of the upright pleases him. (15:8)",
+    "The LORD abhors the sacrifice of the wicked,\n"
+    "  but the prayer of the upright delights him. (15:8)",
 
-    "The LORD detests the way of the wicked,\n"
+    "The way of the wicked is loathsome to the LORD,\n"
     "  but he loves one who pursues what is right. (15:9)",
 
-    "Harsh discipline awaits one who leaves the path;\n"
-    "  whoever hates correction will die. (15:10)",
+    "Discipline is bitter for one who abandons the path;\n"
+    "  whoever hates rebuke will die. (15:10)",
 
     "Sheol and Abaddon lie bare before the LORD;\n"
     "  how much more the hearts of mortals! (15:11)",
 
     "A mocker resents being corrected;\n"
-    "  he will not go to the wise. (15:12)",
+    "  he keeps away from the wise. (15:12)",
 
     "A joyful heart brightens the face,\n"
-    "  but heartache breaks the spirit. (15:13)",
+    "  but a grieving heart breaks the spirit. (15:13)",
 
-    "A discerning heart seeks knowledge,\n"
-    "  but the mouth of fools feeds on folly. (15:14)",
+    "A discerning mind searches for knowledge,\n"
+    "  but the mouth of fools grazes on folly. (15:14)",
 
     "Every day is hard for the afflicted,\n"
     "  but a glad heart feasts without end. (15:15)",
 
     "Better a little with reverence for the LORD\n"
-    "  than great wealth and turmoil with it. (15:16)",
+    "  than great riches that come with turmoil. (15:16)",
 
     "Better a meal of greens where there is love\n"
     "  than a fatted ox served with hatred. (15:17)",
 
-    "A hothead stirs up conflict,\n"
-    "  but one slow to anger calms a quarrel. (15:18)",
+    "A hothead provokes strife,\n"
+    "  but one slow to anger quiets a dispute. (15:18)",
 
     "The lazy one's way is like a hedge of thorns,\n"
     "  but the path of the upright is a built-up road. (15:19)",
 
-    "A wise son brings his father joy,\n"
+    "A wise son gladdens his father,\n"
     "  but a foolish man scorns his mother. (15:20)",
 
     "Folly delights one who lacks sense,\n"
     "  but a discerning person keeps a straight course. (15:21)",
 
     "Plans fall through without counsel,\n"
-    "  but with many advisers they stand. (15:22)",
+    "  but with many counselors they hold firm. (15:22)",
 
     "A fitting reply gives a person joy,\n"
     "  and a word at the right time, how good it is! (15:23)",
@@ -599,29 +599,29 @@ const char *const prov[] = {
     "For the wise the path of life leads upward,\n"
     "  to keep them from Sheol below. (15:24)",
 
-    "The LORD tears down the house of the proud,\n"
+    "The LORD pulls down the house of the proud,\n"
     "  but he keeps the widow's boundary in place. (15:25)",
 
     "The LORD detests the schemes of the wicked,\n"
     "  but kind words are pure. (15:26)",
 
     "One greedy for ill-gotten gain troubles his household,\n"
-    "  but one who hates bribes will live. (15:27)",
+    "  but one who spurns bribes will live. (15:27)",
 
-    "The heart of the righteous weighs how to answer,\n"
-    "  but the mouth of the wicked spews evil. (15:28)",
+    "The righteous heart considers how to reply,\n"
+    "  but the mouth of the wicked spews out evil. (15:28)",
 
     "The LORD keeps far from the wicked,\n"
-    "  but he hears the prayer of the righteous. (15:29)",
+    "  but he listens when the righteous pray. (15:29)",
 
     "Bright eyes gladden the heart;\n"
     "  good news puts strength in the bones. (15:30)",
 
-    "The ear that heeds life-giving correction\n"
-    "  will make its home among the wise. (15:31)",
+    "An ear open to life-giving rebuke\n"
+    "  will lodge among the wise. (15:31)",
 
     "Whoever refuses discipline despises himself,\n"
-    "  but one who heeds correction gains understanding. (15:32)",
+    "  but one who listens to rebuke gains sense. (15:32)",
 
     "Reverence for the LORD is training in wisdom,\n"
     "  and humility goes before honor. (15:33)",
@@ -630,64 +630,64 @@ const char *const prov[] = {
     "A person may arrange the thoughts of the heart,\n"
     "  but the tongue's answer comes from the LORD. (16:1)",
 
-    "All a person's ways seem pure in his own eyes,\n"
-    "  but the LORD weighs the spirits. (16:2)",
+    "To himself a person's every way looks pure,\n"
+    "  but it is the LORD who weighs the spirit. (16:2)",
 
     "Roll your works onto the LORD,\n"
     "  and your plans will be made firm. (16:3)",
 
-    "The LORD has made everything for its purpose,\n"
-    "  even the wicked for the day of disaster. (16:4)",
+    "The LORD made all things, each for its own end,\n"
+    "  the wicked too, for the day of calamity. (16:4)",
 
-    "The LORD detests all the proud of heart;\n"
-    "  be sure of it: they will not go unpunished. (16:5)",
+    "Every proud heart is loathsome to the LORD;\n"
+    "  rest assured, such a one will not go unpunished. (16:5)",
 
     "By loyal love and faithfulness guilt is atoned for,\n"
     "  and by reverence for the LORD one turns from evil. (16:6)",
 
-    "When a person's ways please the LORD,\n"
-    "  he makes even his enemies be at peace with him. (16:7)",
+    "When the LORD is pleased with a person's ways,\n"
+    "  he causes even his foes to make peace with him. (16:7)",
 
     "Better a little with what is right\n"
-    "  than much revenue with injustice. (16:8)",
+    "  than a large income without justice. (16:8)",
 
     "A person's heart maps out his way,\n"
-    "  but the LORD directs his steps. (16:9)",
+    "  but the LORD makes his steps firm. (16:9)",
 
     "Inspired decisions are on a king's lips;\n"
-    "  his mouth does not betray justice. (16:10)",
+    "  when he judges, his mouth does not err. (16:10)",
 
-    "Honest scales and balances belong to the LORD;\n"
-    "  all the weights in the bag are his making. (16:11)",
+    "The LORD owns the honest balance and scales;\n"
+    "  every weight in the pouch is his handiwork. (16:11)",
 
     "Doing wrong is detestable for kings,\n"
     "  for a throne is made secure by righteousness. (16:12)",
 
-    "Kings take pleasure in honest lips;\n"
+    "Truthful lips win the favor of kings;\n"
     "  they love one who speaks what is upright. (16:13)",
 
     "A king's fury is a herald of death,\n"
     "  but a wise person will pacify it. (16:14)",
 
-    "In the light of a king's face is life;\n"
+    "A king's shining face means life;\n"
     "  his favor is like a cloud of spring rain. (16:15)",
 
-    "How much better to gain wisdom than gold,\n"
-    "  and insight is worth choosing over silver! (16:16)",
+    "How much better to acquire wisdom than gold!\n"
+    "  Gaining insight is to be chosen over silver. (16:16)",
 
-    "The highway of the upright avoids evil;\n"
+    "The road of the upright steers clear of evil;\n"
     "  whoever watches his way guards his life. (16:17)",
 
     "Ahead of collapse comes pride,\n"
     "  and ahead of stumbling, a haughty spirit. (16:18)",
 
     "Better to be humble in spirit with the lowly\n"
-    "  than to share plunder with the proud. (16:19)",
+    "  than to split the loot with the proud. (16:19)",
 
     "Whoever heeds the word will find good,\n"
-    "  and happy is the one who trusts in the LORD. (16:20)",
+    "  and one who trusts in the LORD is happy. (16:20)",
 
-    "The wise in heart are called discerning,\n"
+    "One wise in heart is known as discerning,\n"
     "  and sweet speech adds to persuasion. (16:21)",
 
     "Insight is a spring of life to its owner,\n"
@@ -697,10 +697,10 @@ const char *const prov[] = {
     "  and adds persuasion to the lips. (16:23)",
 
     "Kind words are a honeycomb,\n"
-    "  sweet to the soul and healing to the bones. (16:24)",
+    "  sweet to the soul, a cure for the bones. (16:24)",
 
-    "There is a way that seems right to someone,\n"
-    "  but at its end lie the paths of death. (16:25)",
+    "A road may seem straight to a person,\n"
+    "  yet where it ends are the ways of death. (16:25)",
 
     "A laborer's hunger labors for him,\n"
     "  for his mouth drives him on. (16:26)",
@@ -709,12 +709,12 @@ const char *const prov[] = {
     "  and his lips are like a searing fire. (16:27)",
 
     "A twisted person stirs up strife,\n"
-    "  and a gossip parts close friends. (16:28)",
+    "  and a gossip drives close friends apart. (16:28)",
 
     "A violent person lures his neighbor\n"
-    "  and leads him down a path that is not good. (16:29)",
+    "  and draws him onto a path that is not good. (16:29)",
 
-    "One who narrows his eyes is plotting perversity;\n"
+    "One who narrows his eyes is devising perverse things;\n"
     "  one who presses his lips together carries out evil. (16:30)",
 
     "Gray hair is a splendid crown;\n"
@@ -739,26 +739,26 @@ const char *const prov[] = {
     "An evildoer pays heed to wicked lips;\n"
     "  a liar lends his ear to a ruinous tongue. (17:4)",
 
-    "Whoever mocks the poor insults their Maker;\n"
+    "Whoever sneers at the poor affronts their Maker;\n"
     "  whoever delights in calamity will not go free. (17:5)",
 
-    "Grandchildren are the crown of the old,\n"
+    "The old wear their grandchildren as a crown,\n"
     "  and children take pride in their fathers. (17:6)",
 
     "Fine speech does not suit a fool,\n"
     "  much less do lying lips suit a noble. (17:7)",
 
     "To its owner a bribe is a lucky stone;\n"
-    "  wherever he turns, he prospers. (17:8)",
+    "  in all he turns to, he succeeds. (17:8)",
 
     "Whoever covers over a wrong is seeking love,\n"
     "  but one who harps on it divides close friends. (17:9)",
 
-    "A rebuke sinks deeper into one who understands\n"
-    "  than a hundred lashes into a fool. (17:10)",
+    "One rebuke reaches the discerning more deeply\n"
+    "  than a hundred lashes reach a fool. (17:10)",
 
-    "An evil man seeks nothing but rebellion,\n"
-    "  and a cruel envoy will be sent against him. (17:11)",
+    "The evil man looks for nothing but revolt;\n"
+    "  a ruthless messenger will be sent against him. (17:11)",
 
     "Sooner meet a she-bear robbed of her young\n"
     "  than a fool in the midst of his folly. (17:12)",
@@ -775,7 +775,7 @@ const char *const prov[] = {
     "Why should a fool hold money to buy wisdom\n"
     "  when he has no sense? (17:16)",
 
-    "A friend shows love at every time,\n"
+    "A friend is loving in every season,\n"
     "  and a brother is born to share in trouble. (17:17)",
 
     "A man lacking sense strikes a bargain with his hand\n"
@@ -808,12 +808,12 @@ const char *const prov[] = {
     "One who holds back his words has knowledge,\n"
     "  and one with a calm spirit has understanding. (17:27)",
 
-    "Even a fool who stays silent is counted wise;\n"
-    "  with lips shut, he passes for discerning. (17:28)",
+    "Even a fool, if he keeps quiet, is taken for wise;\n"
+    "  with his lips closed, he seems discerning. (17:28)",
 
     // Chapter 18
     "One who cuts himself off pursues his own desires;\n"
-    "  he rages against all sound judgment. (18:1)",
+    "  he bristles at all good sense. (18:1)",
 
     "A fool finds no delight in understanding,\n"
     "  but only in laying bare his own mind. (18:2)",
@@ -821,14 +821,14 @@ const char *const prov[] = {
     "When the wicked come, contempt comes too,\n"
     "  and dishonor brings scorn with it. (18:3)",
 
-    "The words from a person's mouth are deep waters;\n"
-    "  the spring of wisdom is a brook in full flow. (18:4)",
+    "A person's words are deep waters;\n"
+    "  wisdom's spring is a brook running full. (18:4)",
 
     "It is wrong to show favor to the wicked\n"
     "  or to thrust aside the innocent in court. (18:5)",
 
-    "A fool's lips walk him into a quarrel,\n"
-    "  and his mouth calls out for blows. (18:6)",
+    "A fool's lips lead him into strife,\n"
+    "  and his mouth asks to be struck. (18:6)",
 
     "A fool's own mouth brings him to ruin;\n"
     "  his lips lay a trap for his life. (18:7)",
@@ -839,10 +839,10 @@ const char *const prov[] = {
     "The one who is lax about his work\n"
     "  is a true brother of the destroyer. (18:9)",
 
-    "The name of the LORD is a fortified tower;\n"
-    "  the righteous run into it and are safe on high. (18:10)",
+    "The LORD's name is a tower of strength;\n"
+    "  the righteous run into it and are lifted out of reach. (18:10)",
 
-    "A rich man's wealth is his fortified city;\n"
+    "Wealth is the rich man's stronghold;\n"
     "  in his imagination it is a towering wall. (18:11)",
 
     "A person's heart swells with pride before ruin,\n"
@@ -863,8 +863,8 @@ const char *const prov[] = {
     "The first to state his case seems in the right,\n"
     "  until the other side comes and probes him. (18:17)",
 
-    "The lot brings quarrels to an end\n"
-    "  and decides between powerful contenders. (18:18)",
+    "The lot puts a stop to disputes\n"
+    "  and judges between mighty rivals. (18:18)",
 
     // Chapter 19
     "Better to be poor and walk with integrity\n"
@@ -876,8 +876,8 @@ const char *const prov[] = {
     "A person's own folly wrecks his path,\n"
     "  yet his heart is furious with the LORD. (19:3)",
 
-    "Wealth brings in many friends,\n"
-    "  but the poor man is deserted by his friend. (19:4)",
+    "Riches gather friends in plenty,\n"
+    "  but the poor man is parted from his friend. (19:4)",
 
     "A lying witness will not be held guiltless,\n"
     "  and one who breathes out lies will not get away. (19:5)",
@@ -885,8 +885,8 @@ const char *const prov[] = {
     "Many seek the good graces of a generous man,\n"
     "  and all are friends to the giver of gifts. (19:6)",
 
-    "All a poor man's brothers hate him;\n"
-    "  how much more do his friends keep their distance!\n"
+    "The poor man's own brothers all hate him;\n"
+    "  still more do his friends shun him!\n"
     "  He chases after them with pleas, but they are gone. (19:7)",
 
     "Whoever gains sense loves his own life;\n"
@@ -898,14 +898,14 @@ const char *const prov[] = {
     "Luxury does not suit a fool,\n"
     "  still less a slave ruling over princes. (19:10)",
 
-    "Good sense makes a person slow to anger,\n"
+    "Prudence makes a person slow to anger,\n"
     "  and he wins honor by letting a wrong pass. (19:11)",
 
     "A king's wrath is like a young lion's growl,\n"
     "  but his favor falls like dew on the plants. (19:12)",
 
     "A foolish son brings ruin on his father,\n"
-    "  and a wife's quarreling is a ceaseless drip. (19:13)",
+    "  and a quarrelsome wife is a leak that never stops. (19:13)",
 
     "House and riches are handed down from fathers,\n"
     "  but a prudent wife is a gift from the LORD. (19:14)",
@@ -913,14 +913,14 @@ const char *const prov[] = {
     "Laziness casts one into deep sleep,\n"
     "  and the idle will go hungry. (19:15)",
 
-    "Whoever keeps the commandment preserves his life;\n"
+    "One who keeps the command guards his own life;\n"
     "  whoever is careless of his ways will die. (19:16)",
 
     "Whoever pities the poor lends to the LORD,\n"
-    "  who will repay him for his deed. (19:17)",
+    "  who will reward him for the good he did. (19:17)",
 
-    "Discipline your son while there is hope,\n"
-    "  but do not set your heart on his destruction. (19:18)",
+    "Correct your son while hope remains,\n"
+    "  but do not go so far as to seek his death. (19:18)",
 
     "A man of fierce temper will bear the cost;\n"
     "  bail him out once, and you will do it again. (19:19)",
@@ -931,23 +931,23 @@ const char *const prov[] = {
     "A person's heart is full of plans,\n"
     "  but the LORD's counsel is what endures. (19:21)",
 
-    "What is wanted in a man is faithful kindness;\n"
-    "  a poor man is better off than a liar. (19:22)",
+    "What people look for in a man is loyal love;\n"
+    "  better a poor man than a liar. (19:22)",
 
     "Reverence for the LORD brings life;\n"
-    "  one sleeps content, and no harm visits. (19:23)",
+    "  one sleeps content, and no harm will visit him. (19:23)",
 
     "The sluggard sinks his hand into the dish\n"
-    "  and will not even lift it back to his mouth. (19:24)",
+    "  and will not so much as return it to his mouth. (19:24)",
 
     "Strike a scoffer, and the naive grow wary;\n"
     "  reprove the discerning, and he will grasp knowledge. (19:25)",
 
     "One who mistreats his father and drives off his mother\n"
-    "  is a son who brings shame and reproach. (19:26)",
+    "  is a shameful son who brings dishonor. (19:26)",
 
-    "Cease heeding correction, my son,\n"
-    "  and you will drift from the words of knowledge. (19:27)",
+    "My son, stop listening to instruction,\n"
+    "  and you will stray from all that knowledge teaches. (19:27)",
 
     "A worthless witness makes a mockery of justice,\n"
     "  and the mouth of the wicked laps up wrongdoing. (19:28)",
@@ -965,7 +965,7 @@ const char *const prov[] = {
     "The idler will not plow when autumn comes;\n"
     "  at harvest he asks, and there is nothing. (20:4)",
 
-    "The purpose in a man's heart is deep water,\n"
+    "Counsel in a man's heart is deep water,\n"
     "  but one with understanding will draw it up. (20:5)",
 
     "Many a man announces his own loyalty,\n"
@@ -977,8 +977,8 @@ const char *const prov[] = {
     "A king seated on the throne of judgment\n"
     "  sifts out all evil with his eyes. (20:8)",
 
-    "Who can say, \"I have kept my heart clean;\n"
-    "  I am pure from my sin\"? (20:9)",
+    "Who can say, \"My heart I have scrubbed clean;\n"
+    "  I am free of my sin\"? (20:9)",
 
     "Two kinds of weights, two kinds of measures:\n"
     "  the LORD detests them both alike. (20:10)",
@@ -987,13 +987,13 @@ const char *const prov[] = {
     "  whether what he does is pure and right. (20:11)",
 
     "The ear that hears and the eye that sees:\n"
-    "  the LORD has made them both. (20:12)",
+    "  the LORD is the maker of both. (20:12)",
 
     "Do not love sleep, or you will come to want;\n"
     "  keep your eyes open and have your fill of bread. (20:13)",
 
     "\"Worthless, worthless,\" says the buyer;\n"
-    "  then he goes off and boasts of his bargain. (20:14)",
+    "  then he walks away and boasts. (20:14)",
 
     "There is gold, and there are corals in plenty,\n"
     "  but knowing lips are the rarest jewel. (20:15)",
@@ -1002,7 +1002,7 @@ const char *const prov[] = {
     "  hold it as pledge when he vouches for foreigners. (20:16)",
 
     "Bread got by fraud tastes sweet to a man,\n"
-    "  but afterward his mouth is full of gravel. (20:17)",
+    "  but later his mouth is filled with grit. (20:17)",
 
     "Plans succeed when they are weighed in counsel;\n"
     "  make war only with wise guidance. (20:18)",
@@ -1010,21 +1010,21 @@ const char *const prov[] = {
     "A gossip going about gives secrets away,\n"
     "  so do not mix with one who babbles. (20:19)",
 
-    "If one curses his father or his mother,\n"
-    "  his lamp will go out in the blackest dark.\n"
+    "One who curses father or mother\n"
+    "  will have his lamp go out in the blackest dark.\n"
     "                              (20:20)",
 
     "An inheritance seized in haste at the start\n"
-    "  will not be blessed in the end. (20:21)",
+    "  will lack blessing at the end. (20:21)",
 
     "Do not say, \"I will pay back the wrong\";\n"
-    "  wait for the LORD, and he will rescue you. (20:22)",
+    "  hope in the LORD, and he will save you. (20:22)",
 
     "The LORD detests two kinds of weights,\n"
     "  and a cheating scale is no good thing. (20:23)",
 
     "A man's steps are ordered by the LORD;\n"
-    "  how then can anyone understand his own way? (20:24)",
+    "  how then can anyone make sense of his own road? (20:24)",
 
     "It is a trap to cry out rashly, \"Holy!\"\n"
     "  and only after vowing to think it over. (20:25)",
@@ -1032,58 +1032,58 @@ const char *const prov[] = {
     "A wise king winnows out the wicked\n"
     "  and drives the threshing wheel over them. (20:26)",
 
-    "The human spirit is the lamp of the LORD,\n"
-    "  searching out all the depths within. (20:27)",
+    "A man's breath is a lamp of the LORD,\n"
+    "  searching all the chambers of his being. (20:27)",
 
     "Kindness and truth keep a king safe;\n"
     "  by kindness he holds his throne steady. (20:28)",
 
-    "The glory of the young is their strength,\n"
-    "  and the splendor of the old is gray hair. (20:29)",
+    "Strength is the pride of the young,\n"
+    "  and gray hair the honor of the old. (20:29)",
 
     "Blows that bruise scour away evil,\n"
-    "  and strokes reach the inmost being. (20:30)",
+    "  and strokes cleanse the inmost being. (20:30)",
 
     // Chapter 21
-    "The king's heart is a stream of water in the LORD's hand;\n"
-    "  he turns it wherever he pleases. (21:1)",
+    "In the LORD's hand a king's heart is like channels of water;\n"
+    "  he steers it wherever he wishes. (21:1)",
 
     "Every way a man takes seems right to him,\n"
-    "  but the LORD weighs the heart. (21:2)",
+    "  but it is the LORD who weighs hearts. (21:2)",
 
     "Doing what is right and just\n"
     "  pleases the LORD more than sacrifice. (21:3)",
 
     "Haughty eyes and a swollen heart,\n"
-    "  the lamp of the wicked, are sin. (21:4)",
+    "  the wicked man's lamp, are sin. (21:4)",
 
-    "The plans of the diligent lead only to plenty,\n"
+    "The diligent man's plans surely bring plenty,\n"
     "  but all who rush ahead come only to want. (21:5)",
 
     "Treasures gained by a lying tongue\n"
     "  are a fleeting breath; those who seek them seek death. (21:6)",
 
     "The violence of the wicked drags them off,\n"
-    "  for they refuse to do what is just. (21:7)",
+    "  because they will not act justly. (21:7)",
 
     "The path of the guilty is twisted,\n"
-    "  but the conduct of the pure is straight. (21:8)",
+    "  but what the pure man does is upright. (21:8)",
 
-    "Better to live on a corner of the roof\n"
-    "  than share a house with a quarreling wife. (21:9)",
+    "Better a corner of the rooftop for a home\n"
+    "  than a house shared with a wife who quarrels. (21:9)",
 
     "The wicked man's soul craves evil;\n"
-    "  his neighbor finds no pity in his eyes.\n"
+    "  he has no pity to spare for his neighbor.\n"
     "                              (21:10)",
 
-    "When a scoffer is punished, the simple grows wise;\n"
-    "  when the wise is taught, he gains knowledge. (21:11)",
+    "Punish a scoffer, and the simple learn wisdom;\n"
+    "  instruct the wise, and he takes in knowledge. (21:11)",
 
     "The Righteous One takes note of the house of the wicked;\n"
-    "  he hurls the wicked down to ruin. (21:12)",
+    "  he flings the wicked into disaster. (21:12)",
 
-    "Whoever shuts his ear to the cry of the poor\n"
-    "  will himself call out and find no answer. (21:13)",
+    "One who stops his ears when the poor cry out\n"
+    "  will cry in his turn and get no answer. (21:13)",
 
     "A gift in secret quiets anger,\n"
     "  and a bribe under the cloak, fierce wrath. (21:14)",
@@ -1097,20 +1097,20 @@ const char *const prov[] = {
     "Whoever loves pleasure will end up poor;\n"
     "  whoever loves wine and oil will not grow rich. (21:17)",
 
-    "The wicked become a ransom for the righteous,\n"
-    "  and the faithless for the upright. (21:18)",
+    "The wicked are the price paid for the righteous,\n"
+    "  the treacherous in place of the upright. (21:18)",
 
     "Better to live in a wilderness\n"
     "  than with a quarrelsome, ill-tempered wife. (21:19)",
 
-    "Precious treasure and oil are in the home of the wise,\n"
-    "  but a fool swallows them up. (21:20)",
+    "Choice treasure and oil are stored where the wise dwell,\n"
+    "  but a foolish man swallows them up. (21:20)",
 
-    "Whoever pursues righteousness and kindness\n"
-    "  will find life, righteousness, and honor. (21:21)",
+    "One who strives after righteousness and loyal love\n"
+    "  will gain life, righteousness, and honor. (21:21)",
 
-    "A wise man scales the city of the strong\n"
-    "  and pulls down the fortress they relied on. (21:22)",
+    "The wise can storm a city held by the mighty\n"
+    "  and topple the stronghold they trusted in. (21:22)",
 
     "Whoever guards his mouth and his tongue\n"
     "  guards himself from trouble. (21:23)",
@@ -1120,11 +1120,11 @@ const char *const prov[] = {
 
     "The craving of the lazy man kills him,\n"
     "  for his hands refuse to work.\n"
-    "  All day long he craves and craves,\n"
-    "  but the righteous gives and never holds back. (21:25-26)",
+    "  Day in, day out he is full of longing,\n"
+    "  but the righteous gives without holding back. (21:25-26)",
 
     "The sacrifice of the wicked is detestable,\n"
-    "  the more so when he brings it with evil intent. (21:27)",
+    "  worse yet when he offers it with a scheme in mind. (21:27)",
 
     "A lying witness will perish,\n"
     "  but one who listens will speak on and prevail. (21:28)",
@@ -1132,62 +1132,62 @@ const char *const prov[] = {
     "A wicked man puts on a hard face,\n"
     "  but the upright man considers his way. (21:29)",
 
-    "There is no wisdom, no insight, no counsel\n"
-    "  that can stand against the LORD. (21:30)",
+    "Neither wisdom nor insight nor counsel\n"
+    "  can hold out against the LORD. (21:30)",
 
-    "The horse is made ready for the day of battle,\n"
-    "  but victory belongs to the LORD. (21:31)",
+    "Horses are harnessed for the day of war,\n"
+    "  but deliverance comes from the LORD. (21:31)",
 
     // Chapter 22
     "A good name is worth choosing over great wealth;\n"
-    "  goodwill is better than silver or gold. (22:1)",
+    "  esteem is worth more than silver or gold. (22:1)",
 
-    "Rich and poor have this in common:\n"
-    "  the LORD made them all. (22:2)",
+    "Rich and poor meet on common ground:\n"
+    "  the LORD made them, one and all. (22:2)",
 
     "The prudent sees trouble coming and takes cover,\n"
     "  but the simple walk on and pay for it. (22:3)",
 
-    "The reward of humility and fear of the LORD\n"
+    "What humility and the fear of the LORD earn\n"
     "  is wealth and honor and life. (22:4)",
 
     "Thorns and traps lie on the path of the crooked;\n"
-    "  whoever guards his life keeps far from them. (22:5)",
+    "  one who watches over his life stays clear of them. (22:5)",
 
     "Start a child on the way he ought to go;\n"
-    "  even when he is old he will not leave it. (22:6)",
+    "  when he grows old he will not stray from it. (22:6)",
 
     "The rich lord it over the poor,\n"
-    "  and the borrower is servant to the lender. (22:7)",
+    "  and whoever borrows is slave to the one who lends. (22:7)",
 
     "Whoever sows wrong will reap trouble,\n"
     "  and the rod of his fury will come to an end. (22:8)",
 
     "One with a generous eye will be blessed,\n"
-    "  for he shares his bread with the poor. (22:9)",
+    "  for he gives of his bread to the poor. (22:9)",
 
     "Drive out the scoffer, and strife goes with him;\n"
     "  quarreling and insult come to an end. (22:10)",
 
     "One who loves a pure heart and has gracious lips\n"
-    "  will have the king for his friend. (22:11)",
+    "  wins the friendship of the king. (22:11)",
 
-    "The eyes of the LORD keep watch over knowledge,\n"
-    "  but he overturns the words of the faithless. (22:12)",
+    "The LORD's eyes guard knowledge,\n"
+    "  but he brings to nothing the words of the treacherous. (22:12)",
 
     "The lazy man says, \"There is a lion outside!\n"
-    "  I will be killed out in the streets!\" (22:13)",
+    "  I will be murdered in the squares!\" (22:13)",
 
-    "The mouth of forbidden women is a deep pit;\n"
-    "  the one the LORD is angry with will fall into it.\n"
+    "A deep pit is the mouth of forbidden women;\n"
+    "  one whom the LORD is angry with falls into it.\n"
     "                              (22:14)",
 
-    "Folly is bound up in the heart of a child;\n"
-    "  the rod of discipline will drive it far away.\n"
+    "Folly is knotted into a young boy's heart,\n"
+    "  but a rod that corrects will drive it far from him.\n"
     "                              (22:15)",
 
-    "One who oppresses the poor to enrich himself,\n"
-    "  or gives to the rich, will come only to want. (22:16)",
+    "Grinding the poor to swell one's own wealth,\n"
+    "  or giving to the rich, leads only to need. (22:16)",
 
     "Bend your ear and hear the words of the wise;\n"
     "  give your mind to what I know;\n"
@@ -1196,14 +1196,14 @@ const char *const prov[] = {
 
     "That your confidence may rest in the LORD,\n"
     "  I make them known to you today, yes, to you.\n"
-    "  Have I not written thirty sayings for you,\n"
-    "  sayings of counsel and of knowledge,\n"
+    "  Have I not set down for you thirty sayings,\n"
+    "  full of counsel and knowledge,\n"
     "  to teach you how firm true words are,\n"
     "  so you can give a true answer to those who send you? (22:19-21)",
 
     "Do not rob a poor man because he is poor,\n"
     "  or grind down the needy at the gate;\n"
-    "  for the LORD will plead their cause\n"
+    "  for the LORD will champion their cause\n"
     "  and take the life of those who plunder them. (22:22-23)",
 
     "Do not take an angry man as a friend,\n"
@@ -1214,7 +1214,7 @@ const char *const prov[] = {
     "Do not be among those who strike hands in pledge,\n"
     "  who guarantee another's debts;\n"
     "  if you have no means to pay,\n"
-    "  why should your bed be taken out from under you? (22:26-27)",
+    "  why should someone take the very bed from under you? (22:26-27)",
 
     "Leave in place the ancient boundary marker\n"
     "  that your forefathers set. (22:28)",
@@ -1253,14 +1253,14 @@ const char *const prov[] = {
 
     "Do not shift an age-old boundary line\n"
     "  or trespass on the fields of orphans;\n"
-    "  for their Defender is strong;\n"
+    "  for the One who redeems them is strong;\n"
     "  he will argue their case against you. (23:10-11)",
 
     "Turn your mind to discipline\n"
     "  and open your ears to words of knowledge. (23:12)",
 
     "Do not spare a child correction;\n"
-    "  if you strike him with a rod, he will not die.\n"
+    "  if you use the rod on him, he will not die.\n"
     "  Beat him with the rod,\n"
     "  and you will rescue his soul from Sheol. (23:13-14)",
 
@@ -1354,9 +1354,9 @@ const char *const prov[] = {
     "  He who watches over your life, will he not know?\n"
     "  And will he not pay each person back for his deeds? (24:11-12)",
 
-    "My son, eat honey, because it is good,\n"
+    "My son, eat honey, for honey is good,\n"
     "  and the comb's drippings are sweet on your tongue.\n"
-    "  In the same way, know wisdom for your soul:\n"
+    "  Know that wisdom is like honey to your soul:\n"
     "  find it, and there is a future for you,\n"
     "  and your hope will not come to nothing. (24:13-14)",
 
@@ -1373,7 +1373,7 @@ const char *const prov[] = {
 
     "Do not get heated over evildoers\n"
     "  or be jealous of the wicked,\n"
-    "  for the evil man has no future;\n"
+    "  for no future awaits the evil man;\n"
     "  the lamp of the wicked goes dark. (24:19-20)",
 
     "My son, revere the LORD and the king;\n"
@@ -1381,12 +1381,12 @@ const char *const prov[] = {
     "  for their disaster will arise in a moment,\n"
     "  and who knows the ruin that those two can bring? (24:21-22)",
 
-    "These also are sayings of the wise:\n"
+    "These too are sayings of the wise:\n"
     "  To favor one side in judgment is wrong.\n"
     "  Whoever tells the guilty, \"You are innocent,\"\n"
-    "  peoples will curse him and nations will condemn him;\n"
+    "  will be cursed by peoples and denounced by nations;\n"
     "  but those who reprove the guilty will find delight,\n"
-    "  and a good blessing will come over them.\n"
+    "  and a rich blessing will rest on them.\n"
     "                              (24:23-25)",
 
     "Whoever answers honestly\n"
@@ -1408,7 +1408,7 @@ const char *const prov[] = {
     "  and look, thorns had sprung up all over it,\n"
     "  nettles hid its ground,\n"
     "  and its stone wall was torn down.\n"
-    "  I saw it and set my heart on it;\n"
+    "  I saw it and pondered it;\n"
     "  I looked and took the lesson:\n"
     "  a bit more sleep, a bit more dozing,\n"
     "  hands folded a while longer to rest,\n"
@@ -1479,7 +1479,7 @@ const char *const prov[] = {
 
     "If your enemy hungers, feed him bread;\n"
     "  if he thirsts, give him water to drink;\n"
-    "  so you will pile hot coals on his head,\n"
+    "  for you will pile hot coals on his head,\n"
     "  and the LORD will repay you. (25:21-22)",
 
     "As the north wind gives birth to rain,\n"
@@ -1585,19 +1585,19 @@ const char *const prov[] = {
     "  and a smooth mouth brings ruin. (26:28)",
 
     // Chapter 27
-    "Do not boast about tomorrow,\n"
-    "  for you cannot know what a day will bring. (27:1)",
+    "Make no boast of tomorrow,\n"
+    "  for you cannot tell what a day will give birth to. (27:1)",
 
     "Let a stranger sing your praises, not your mouth;\n"
     "  a foreigner, and not your lips. (27:2)",
 
     "A stone weighs much and sand is heavy,\n"
-    "  but a fool's vexing outweighs the two. (27:3)",
+    "  but vexation from a fool outweighs the two. (27:3)",
 
     "Fury is cruel and anger a flood,\n"
     "  but who can hold out against jealousy? (27:4)",
 
-    "A rebuke given openly beats love kept hidden. (27:5)",
+    "Better a rebuke given openly than love kept hidden. (27:5)",
 
     "A friend's blows are given in good faith,\n"
     "  but an enemy's kisses are many. (27:6)",
@@ -1625,8 +1625,8 @@ const char *const prov[] = {
     "Take his garment, for he stood surety for a stranger;\n"
     "  hold it in pledge when he does so for a foreign woman. (27:13)",
 
-    "Bless your neighbor loudly at dawn,\n"
-    "  and it will be counted to you as a curse. (27:14)",
+    "Whoever blesses his neighbor loudly at dawn\n"
+    "  will have it counted to him as a curse. (27:14)",
 
     "Steady dripping on a day of downpour\n"
     "  and a contentious wife are a matched pair;\n"
@@ -1669,17 +1669,17 @@ const char *const prov[] = {
     "The wicked run though no one chases them,\n"
     "  but the righteous are confident as a lion. (28:1)",
 
-    "When a land rebels, it has many rulers,\n"
-    "  but with one of insight and knowledge it lasts. (28:2)",
+    "Through a land's rebellion its rulers are many,\n"
+    "  but under one of insight and knowledge it endures. (28:2)",
 
     "A poor man who crushes the poor\n"
-    "  is a driving rain that leaves no bread. (28:3)",
+    "  is a lashing rain that leaves no food. (28:3)",
 
     "Those who abandon the law praise the wicked,\n"
     "  but those who keep the law oppose them. (28:4)",
 
-    "Evil people do not understand justice,\n"
-    "  but those who seek the LORD understand it all. (28:5)",
+    "Evil people have no grasp of justice,\n"
+    "  but those who seek the LORD grasp it fully. (28:5)",
 
     "Better poor and walking in integrity\n"
     "  than rich and crooked in one's ways. (28:6)",
@@ -1690,27 +1690,27 @@ const char *const prov[] = {
     "Whoever grows rich by interest and usury\n"
     "  amasses it for one who is kind to the poor. (28:8)",
 
-    "If one turns his ear from hearing the law,\n"
-    "  even his prayer is detestable. (28:9)",
+    "If one shuts his ears to the law,\n"
+    "  even his prayer is loathsome. (28:9)",
 
     "Whoever misleads the upright into evil ways\n"
     "  will fall into his own pit,\n"
     "  but the blameless will inherit good. (28:10)",
 
-    "The rich are wise in their own eyes,\n"
-    "  but a discerning poor person sees through them. (28:11)",
+    "A rich man thinks himself wise,\n"
+    "  but a poor man with insight sees through him. (28:11)",
 
     "When the righteous triumph, glory abounds,\n"
     "  but when the wicked rise, people hide. (28:12)",
 
     "Whoever hides his sins will not prosper,\n"
-    "  but one who confesses and renounces them finds mercy. (28:13)",
+    "  but whoever admits and abandons them finds compassion. (28:13)",
 
     "Happy is the one who always stands in awe,\n"
     "  but the hard-hearted will fall into trouble. (28:14)",
 
-    "A roaring lion or a charging bear:\n"
-    "  such is a wicked ruler over a poor people. (28:15)",
+    "Like a growling lion or a prowling bear\n"
+    "  is a wicked man ruling over the poor. (28:15)",
 
     "A ruler lacking sense is a great oppressor,\n"
     "  but one who hates unjust gain will live long. (28:16)",
@@ -1721,14 +1721,14 @@ const char *const prov[] = {
     "Whoever walks blamelessly will be kept safe,\n"
     "  but one crooked in two ways will suddenly fall. (28:18)",
 
-    "Whoever tills his land will have plenty of bread,\n"
-    "  but whoever chases trifles will have plenty of poverty. (28:19)",
+    "Whoever works his land is filled with bread,\n"
+    "  but whoever chases trifles is filled with poverty. (28:19)",
 
-    "A faithful person will be richly blessed,\n"
-    "  but one rushing to get rich will not go unpunished. (28:20)",
+    "A trustworthy man will abound in blessings,\n"
+    "  but one in haste to be rich will not go unpunished. (28:20)",
 
-    "To show partiality is not good,\n"
-    "  yet for a scrap of bread a man will do wrong. (28:21)",
+    "Partiality is not good,\n"
+    "  yet a man will do wrong for a crust of bread. (28:21)",
 
     "The stingy man hurries after wealth,\n"
     "  unaware that want will come upon him. (28:22)",
@@ -1736,98 +1736,98 @@ const char *const prov[] = {
     "Whoever rebukes a person will later win more favor\n"
     "  than one whose tongue flatters. (28:23)",
 
-    "Whoever robs father or mother and says, \"It is no wrong,\"\n"
-    "  is partner to a destroyer. (28:24)",
+    "One who robs father or mother, saying, \"That is no crime,\"\n"
+    "  is comrade to a destroyer. (28:24)",
 
-    "The greedy stir up strife,\n"
-    "  but whoever trusts in the LORD will prosper. (28:25)",
+    "A grasping man stirs up strife,\n"
+    "  but one who trusts in the LORD will grow rich. (28:25)",
 
-    "Whoever trusts his own mind is a fool,\n"
-    "  but whoever walks in wisdom will be rescued. (28:26)",
+    "One who relies on his own heart is a fool,\n"
+    "  but one who walks wisely will escape. (28:26)",
 
-    "Whoever gives to the poor will lack nothing,\n"
-    "  but whoever looks away will get many curses. (28:27)",
+    "One who gives to the poor will not be in want,\n"
+    "  but one who shuts his eyes will reap many curses. (28:27)",
 
     "When the wicked rise, people hide,\n"
     "  but when they perish, the righteous multiply. (28:28)",
 
     // Chapter 29
-    "Whoever stays stiff-necked after many rebukes\n"
-    "  will suddenly be broken past all cure. (29:1)",
+    "One often rebuked who still stiffens his neck\n"
+    "  will be broken in a moment, past all healing. (29:1)",
 
-    "When the righteous thrive, the people rejoice;\n"
-    "  when the wicked rule, the people groan. (29:2)",
+    "When the righteous multiply, the nation is glad;\n"
+    "  when the wicked hold power, the nation sighs. (29:2)",
 
-    "A man who loves wisdom gives his father joy,\n"
-    "  but a companion of prostitutes squanders wealth. (29:3)",
+    "One who loves wisdom delights his father,\n"
+    "  but one who keeps company with harlots wastes his riches. (29:3)",
 
-    "By justice a king gives the land stability,\n"
-    "  but one greedy for levies tears it down. (29:4)",
+    "A king steadies the land through justice,\n"
+    "  but one who exacts levies ruins it. (29:4)",
 
-    "Whoever flatters his neighbor\n"
-    "  is spreading a net for his feet. (29:5)",
+    "One who flatters his neighbor\n"
+    "  is laying a net for his steps. (29:5)",
 
     "An evil man is snared by his own offense,\n"
     "  but the righteous sing and are glad. (29:6)",
 
-    "The righteous care about justice for the poor;\n"
-    "  the wicked have no such understanding. (29:7)",
+    "The righteous attend to the plea of the poor;\n"
+    "  the wicked do not understand it. (29:7)",
 
-    "Mockers set a city ablaze,\n"
-    "  but the wise turn anger away. (29:8)",
+    "Scoffers fan a city into flame,\n"
+    "  but the wise turn wrath aside. (29:8)",
 
-    "If a wise man goes to court with a fool,\n"
-    "  the fool rages or scoffs, and there is no peace. (29:9)",
+    "When a wise man contends with a fool,\n"
+    "  the fool storms or laughs, and there is no rest. (29:9)",
 
-    "The bloodthirsty hate a person of integrity\n"
-    "  and seek the life of the upright. (29:10)",
+    "Men of blood hate the blameless\n"
+    "  and are out to take the lives of the upright. (29:10)",
 
-    "A fool gives full vent to his temper,\n"
+    "A fool lets all his anger loose,\n"
     "  but the wise calmly hold it in check. (29:11)",
 
     "When a ruler heeds lies, all his officials turn wicked. (29:12)",
 
-    "Poor and oppressor have this in common:\n"
-    "  the LORD gives light to the eyes of both. (29:13)",
+    "Poor man and oppressor share this much:\n"
+    "  the LORD lights the eyes of them both. (29:13)",
 
-    "If a king judges the poor with fairness,\n"
-    "  his throne will stand firm forever. (29:14)",
+    "A king who judges the poor faithfully\n"
+    "  will see his throne stand firm forever. (29:14)",
 
-    "The rod and correction impart wisdom,\n"
-    "  but a child left to himself disgraces his mother. (29:15)",
+    "Rod and rebuke bring wisdom,\n"
+    "  but a boy let run loose shames his mother. (29:15)",
 
-    "When the wicked multiply, so does sin,\n"
-    "  but the righteous will see their downfall. (29:16)",
+    "When the wicked grow many, wrongdoing grows,\n"
+    "  but the righteous will look on their fall. (29:16)",
 
-    "Discipline your son, and he will give you peace;\n"
+    "Correct your son, and he will give you rest;\n"
     "  he will bring delight to your soul. (29:17)",
 
     "Without revelation, the people run wild,\n"
     "  but happy is the one who keeps the law. (29:18)",
 
     "Words alone will not correct a servant;\n"
-    "  though he understands, he will not respond. (29:19)",
+    "  he may understand, yet he pays no heed. (29:19)",
 
-    "Do you see someone hasty in speech?\n"
-    "  There is more hope for a fool than for him. (29:20)",
+    "Do you see a man hasty with words?\n"
+    "  A fool has more hope than he. (29:20)",
 
     "Pamper a servant from his youth,\n"
     "  and in the end he will be insolent. (29:21)",
 
-    "An angry person stirs up strife,\n"
+    "A wrathful man stirs up quarrels,\n"
     "  and a hothead commits many wrongs. (29:22)",
 
-    "Pride brings a person low,\n"
-    "  but the humble in spirit gain honor. (29:23)",
+    "A man's pride will humble him,\n"
+    "  but the lowly in spirit will lay hold of honor. (29:23)",
 
     "A thief's partner is his own enemy;\n"
     "  he hears the curse but says nothing. (29:24)",
 
     "Fear of people is a trap,\n"
-    "  but whoever trusts in the LORD is kept safe. (29:25)",
+    "  but one who trusts the LORD is set on high. (29:25)",
 
-    "Many seek an audience with a ruler,\n"
-    "  but justice for a person comes from the LORD. (29:26)",
+    "Many seek the ruler's favor,\n"
+    "  but a man's justice comes from the LORD. (29:26)",
 
     "The righteous detest the unjust,\n"
     "  and the wicked detest those whose way is upright. (29:27)",
@@ -1839,41 +1839,41 @@ const char *const prov[] = {
     "  or he will rebuke you and prove you a liar. (30:5-6)",
 
     "Two things I ask of you;\n"
-    "  do not refuse me before I die:\n"
-    "  Keep falsehood and lies far from me;\n"
-    "  give me neither poverty nor riches,\n"
-    "  but feed me my allotted bread.\n"
-    "  Else I may be full and deny you\n"
-    "  and say, \"Who is the LORD?\"\n"
-    "  Or I may be poor and steal,\n"
-    "  and profane the name of my God.\n"
+    "  do not withhold them before I die:\n"
+    "  Put lies and deceit far from me;\n"
+    "  give me neither want nor wealth,\n"
+    "  but feed me my allotted bread,\n"
+    "  lest I be sated and deny you,\n"
+    "  saying, \"Who is the LORD?\"\n"
+    "  or be poor and steal\n"
+    "  and defile the name of my God.\n"
     "                        (30:7-9)",
 
-    "Do not slander a servant to his master,\n"
+    "Do not malign a servant to his master,\n"
     "  or he will curse you, and you will bear the guilt. (30:10)",
 
     "Some curse their father\n"
-    "  and do not bless their mother;\n"
-    "  some are pure in their own eyes\n"
-    "  yet unwashed of their filth;\n"
-    "  some have eyes so haughty,\n"
-    "  glances so disdainful;\n"
-    "  some have teeth that are swords\n"
-    "  and jaws set with knives,\n"
-    "  to devour the poor from the earth\n"
-    "  and the needy from among humankind. (30:11-14)",
+    "  and give their mother no blessing;\n"
+    "  some think themselves clean\n"
+    "  yet are not washed of their filth;\n"
+    "  some carry their eyes so high,\n"
+    "  their eyelids lifted in scorn;\n"
+    "  some have teeth like swords,\n"
+    "  fangs like knives,\n"
+    "  to consume the poor from the land\n"
+    "  and the needy from among the people. (30:11-14)",
 
-    "The eye that mocks a father\n"
-    "  and scorns obedience to a mother\n"
-    "  will be pecked out by the valley's ravens\n"
-    "  and eaten by young vultures. (30:17)",
+    "An eye that jeers at a father\n"
+    "  and scorns obedience to a mother:\n"
+    "  the ravens of the valley will pluck it out,\n"
+    "  and young vultures will eat it. (30:17)",
 
-    "Three things are too wonderful for me,\n"
-    "  four I do not understand:\n"
-    "  the way of an eagle in the sky,\n"
-    "  the way of a snake on a rock,\n"
-    "  the way of a ship on the high seas,\n"
-    "  and the way of a man with a young woman.\n"
+    "Three things are too wondrous for me,\n"
+    "  four I cannot grasp:\n"
+    "  an eagle's path in the sky,\n"
+    "  a snake's path on a rock,\n"
+    "  a ship's path on the open sea,\n"
+    "  and a man's way with a maiden.\n"
     "                        (30:18-19)",
 
     "If you have foolishly exalted yourself\n"
