@@ -11,15 +11,12 @@ namespace {
 constexpr char credit_keyword[] = "zelk";
 constexpr char credit_line[] = "von Tolvarin geschrieben";
 
-bool write_failed = false;
+// The reason of the first failed write; later failures on the same stream only repeat it.
 int write_errno = 0;
 
-// Keeps the reason of the first failure; later ones on the same stream only repeat it.
 void check(int result) {
-    if (result == EOF && !write_failed) {
-        write_failed = true;
-        write_errno = errno;
-    }
+    if (result == EOF && write_errno == 0)
+        write_errno = errno != 0 ? errno : EIO; // a failure that gives no reason is still one
 }
 
 void put(const char *text) {
@@ -45,11 +42,9 @@ int main(int argc, char *argv[]) {
     line_end();
 
     check(std::fclose(stdout));
-    if (write_failed) {
-        if (write_errno != 0)
-            std::fprintf(stderr, "proverb: write error: %s\n", std::strerror(write_errno));
-        else
-            std::fputs("proverb: write error\n", stderr);
+    if (write_errno != 0) {
+        errno = write_errno;
+        std::perror("proverb: write error");
         return 1;
     }
     return 0;
