@@ -1,0 +1,35 @@
+// Runs a program as a child process and collects what it wrote and how it ended.
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+enum class Stdout { captured, dev_full, closed };
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+Result run_program(const std::vector<std::string> &argv, const Environment &env = {},
+                   Stdout mode = Stdout::captured);
+
+// The bytes proverb writes for a run in the given clock second, with LF line ends.
+std::string output_at(std::time_t second);
+
+// Calls run until one call begins and ends in the same clock second, and returns that second.
+template <class Run> std::optional<std::time_t> within_one_second(Run run) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const std::time_t before = std::time(nullptr);
+        run();
+        if (std::time(nullptr) == before)
+            return before;
+    }
+    return std::nullopt;
+}
