@@ -129,7 +129,7 @@ const char *const prov[] = {
     "In a flood of words, wrongdoing is never absent,\n"
     "  but one who reins in his lips is prudent. (10:19)",
 
-    "The speech of the righteous is silver of the best;\n"
+    "The tongue of the righteous is the finest silver;\n"
     "  the heart of the wicked counts for little. (10:20)",
 
     "The lips of the righteous shepherd many,\n"
@@ -254,12 +254,12 @@ const char *const prov[] = {
     "  but the righteous will sprout like fresh foliage. (11:28)",
 
     "Whoever troubles his own house inherits wind,\n"
-    "  and the fool becomes slave to the wise of heart. (11:29)",
+    "  and the fool becomes a slave to the wise of heart. (11:29)",
 
     "The fruit the righteous bear is a tree of life,\n"
     "  and the wise win people over. (11:30)",
 
-    "If the righteous receive their due on earth,\n"
+    "If the righteous are repaid here on earth,\n"
     "  how much more the wicked and the one who sins! (11:31)",
 
     // Chapter 12
@@ -324,7 +324,7 @@ const char *const prov[] = {
     "  but joy belongs to those who counsel peace. (12:20)",
 
     "Nothing harmful happens to the righteous,\n"
-    "  but the wicked have their fill of trouble. (12:21)",
+    "  but the wicked are sated with misfortune. (12:21)",
 
     "The LORD abhors lying lips,\n"
     "  but he delights in those who act in good faith. (12:22)",
@@ -394,7 +394,7 @@ const char *const prov[] = {
     "  but a fool spreads his folly abroad. (13:16)",
 
     "A bad messenger stumbles into harm,\n"
-    "  but a trustworthy envoy brings healing. (13:17)",
+    "  but an envoy who keeps faith brings healing. (13:17)",
 
     "Want and shame await one who refuses discipline,\n"
     "  but one who accepts correction wins honor. (13:18)",
@@ -443,7 +443,7 @@ const char *const prov[] = {
     "  for you will not find knowledge on his lips. (14:7)",
 
     "A prudent person's wisdom lies in knowing his way,\n"
-    "  but the folly of fools is deceit. (14:8)",
+    "  but fools' folly is nothing but deceit. (14:8)",
 
     "Fools make a mock of guilt,\n"
     "  but among the upright there is goodwill. (14:9)",
@@ -476,7 +476,7 @@ const char *const prov[] = {
     "  but knowledge is the crown of the prudent. (14:18)",
 
     "The bad will bow low before the good,\n"
-    "  and the wicked at the gates of the righteous. (14:19)",
+    "  and the wicked at the gateways of the just. (14:19)",
 
     "Even his neighbor dislikes a poor man,\n"
     "  but many love the rich. (14:20)",
@@ -1179,7 +1179,7 @@ const char *const prov[] = {
     "  I will be murdered in the squares!\" (22:13)",
 
     "A deep pit is the mouth of forbidden women;\n"
-    "  one whom the LORD is angry with falls into it.\n"
+    "  one under the LORD's anger falls into it.\n"
     "                              (22:14)",
 
     "Folly is knotted into a young boy's heart,\n"
@@ -1208,7 +1208,7 @@ const char *const prov[] = {
 
     "Do not take an angry man as a friend,\n"
     "  or walk with one who flares up in rage,\n"
-    "  or you will learn his ways\n"
+    "  lest you learn his ways\n"
     "  and lay a snare for your own soul. (22:24-25)",
 
     "Do not be among those who strike hands in pledge,\n"
@@ -1236,8 +1236,8 @@ const char *const prov[] = {
     "  be wise enough to stop. (23:4)",
 
     "Your eyes light on it, and it is no more,\n"
-    "  for it grows itself wings\n"
-    "  and soars into the sky like an eagle.\n"
+    "  for it will surely sprout wings\n"
+    "  and soar into the sky like an eagle.\n"
     "                              (23:5)",
 
     "Do not dine with a grudging man\n"
@@ -1366,7 +1366,7 @@ const char *const prov[] = {
     "  but the wicked are toppled by calamity. (24:15-16)",
 
     "Do not celebrate when your enemy falls,\n"
-    "  and let your heart not leap when he trips,\n"
+    "  and do not let your heart leap when he trips,\n"
     "  or the LORD will see it and be displeased\n"
     "  and turn his anger away from him.\n"
     "                              (24:17-18)",
@@ -1561,8 +1561,8 @@ const char *const prov[] = {
     "When the wood runs out, the fire dies,\n"
     "  and where there is no gossip, strife grows quiet. (26:20)",
 
-    "Charcoal for live coals and wood for a fire,\n"
-    "  and a contentious man to set strife ablaze. (26:21)",
+    "Like charcoal on embers and wood on a fire\n"
+    "  is a contentious man for setting strife ablaze. (26:21)",
 
     "A slanderer's words are like tasty bites;\n"
     "  they slide down into the inmost belly. (26:22)",
@@ -1659,9 +1659,9 @@ const char *const prov[] = {
     "  When the hay is cut and fresh shoots show,\n"
     "  and the plants of the hills are gathered,\n"
     "  the lambs will be your clothing,\n"
-    "  and the goats the price of a field;\n"
-    "  there will be goats' milk enough to feed you,\n"
-    "  for the food of your household,\n"
+    "  and the goats will pay for a field;\n"
+    "  there will be goats' milk enough to feed you\n"
+    "  and your whole household,\n"
     "  and to sustain your servant girls.\n"
     "                              (27:23-27)",
 
@@ -1799,7 +1799,7 @@ const char *const prov[] = {
     "When the wicked grow many, wrongdoing grows,\n"
     "  but the righteous will look on their fall. (29:16)",
 
-    "Correct your son, and he will give you rest;\n"
+    "Correct your son, and he will set your mind at ease;\n"
     "  he will bring delight to your soul. (29:17)",
 
     "Without revelation, the people run wild,\n"
@@ -1826,7 +1826,7 @@ const char *const prov[] = {
     "Fear of people is a trap,\n"
     "  but one who trusts the LORD is set on high. (29:25)",
 
-    "Many seek the ruler's favor,\n"
+    "Many court the favor of a ruler,\n"
     "  but a man's justice comes from the LORD. (29:26)",
 
     "The righteous detest the unjust,\n"
@@ -1835,10 +1835,10 @@ const char *const prov[] = {
     // Chapter 30
     "Every word of God has been tested;\n"
     "  he shields those who take refuge in him.\n"
-    "  Do not add to his words,\n"
-    "  or he will rebuke you and prove you a liar. (30:5-6)",
+    "  Add nothing to what he has said,\n"
+    "  or he will reprove you and show you to be a liar. (30:5-6)",
 
-    "Two things I ask of you;\n"
+    "I ask two things of you;\n"
     "  do not withhold them before I die:\n"
     "  Put lies and deceit far from me;\n"
     "  give me neither want nor wealth,\n"
