@@ -56,6 +56,26 @@ Result run_program(const std::vector<std::string> &argv, const Environment &env,
     return result;
 }
 
+const std::vector<CreditCase> credit_cases = {
+    {{"zelk"}, true},
+    {{"zelk", "more", "args"}, true},
+    {{"zelk", "zelk"}, true},
+    {{}, false},
+    {{"Zelk"}, false},
+    {{"ZELK"}, false},
+    {{"zelkx"}, false},
+    {{"zel"}, false},
+    {{" zelk"}, false},
+    {{""}, false},
+    {{"other", "zelk"}, false},
+    {{"", "zelk"}, false},
+};
+
+const std::vector<WriteErrorCase> write_error_cases = {
+    {Stdout::dev_full, "proverb: write error: No space left on device"},
+    {Stdout::closed, "proverb: write error: Bad file descriptor"},
+};
+
 std::string output_at(std::time_t second) {
     proverb::randomize(second);
     std::string bytes = "\n";

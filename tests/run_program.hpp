@@ -20,6 +20,20 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 Result run_program(const std::vector<std::string> &argv, const Environment &env = {},
                    Stdout mode = Stdout::captured);
 
+// Argument vectors after the program name, and whether each must bring the credit line.
+struct CreditCase {
+    std::vector<std::string> args;
+    bool credit;
+};
+extern const std::vector<CreditCase> credit_cases;
+
+// Ways standard output fails, and the message proverb must print for each, without its line end.
+struct WriteErrorCase {
+    Stdout mode;
+    std::string message;
+};
+extern const std::vector<WriteErrorCase> write_error_cases;
+
 // The bytes proverb writes for a run in the given clock second, with LF line ends.
 std::string output_at(std::time_t second);
 

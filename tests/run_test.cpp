@@ -39,25 +39,7 @@ TEST(Run, PrintsTheVerseOfTheSecondBetweenLineEnds) {
 }
 
 TEST(Run, CreditLineOnlyForTheKeywordAsFirstArgument) {
-    struct Case {
-        std::vector<std::string> args;
-        bool credit;
-    };
-    const Case cases[] = {
-        {{"zelk"}, true},
-        {{"zelk", "more", "args"}, true},
-        {{"zelk", "zelk"}, true},
-        {{}, false},
-        {{"Zelk"}, false},
-        {{"ZELK"}, false},
-        {{"zelkx"}, false},
-        {{"zel"}, false},
-        {{" zelk"}, false},
-        {{""}, false},
-        {{"other", "zelk"}, false},
-        {{"", "zelk"}, false},
-    };
-    for (const Case &c : cases) {
+    for (const CreditCase &c : credit_cases) {
         SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
         const Result r = run(c.args);
         EXPECT_EQ(r.status, 0);
@@ -84,20 +66,12 @@ TEST(Run, AnyArgumentVectorPrintsAVerse) {
 }
 
 TEST(Run, WriteErrorsFailTheRun) {
-    struct Case {
-        Stdout mode;
-        std::string err;
-    };
-    const Case cases[] = {
-        {Stdout::dev_full, "proverb: write error: No space left on device\n"},
-        {Stdout::closed, "proverb: write error: Bad file descriptor\n"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.err);
+    for (const WriteErrorCase &c : write_error_cases) {
+        SCOPED_TRACE(c.message);
         for (const auto &args : {std::vector<std::string>{}, {"zelk"}}) {
             const Result r = run(args, 0, c.mode);
             EXPECT_EQ(r.status, 1);
-            EXPECT_EQ(r.err, c.err);
+            EXPECT_EQ(r.err, c.message + "\n");
         }
     }
 }

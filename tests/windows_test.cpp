@@ -59,20 +59,8 @@ TEST_F(Windows, PrintsTheLinuxVerseOfTheSecondWithCrLf) {
 }
 
 TEST_F(Windows, CreditLineOnlyForTheKeywordAsFirstArgument) {
-    struct Case {
-        std::vector<std::string> args;
-        bool credit;
-    };
-    const Case cases[] = {
-        {{"zelk"}, true},
-        {{"zelk", "more"}, true},
-        {{"Zelk"}, false},
-        {{"zelkx"}, false},
-        {{""}, false},
-        {{"other", "zelk"}, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.args.front());
+    for (const CreditCase &c : credit_cases) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args.front());
         const Timed t = run_timed(c.args);
         EXPECT_EQ(t.result.status, 0);
         EXPECT_EQ(t.result.out,
@@ -80,20 +68,12 @@ TEST_F(Windows, CreditLineOnlyForTheKeywordAsFirstArgument) {
     }
 }
 
-TEST_F(Windows, WriteErrorsFailTheRun) {
-    struct Case {
-        Stdout mode;
-        std::string err;
-    };
-    const Case cases[] = {
-        {Stdout::dev_full, "proverb: write error: No space left on device\r\n"},
-        {Stdout::closed, "proverb: write error: Bad file descriptor\r\n"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.err);
+TEST_F(Windows, WriteErrorsReadAsOnLinux) {
+    for (const WriteErrorCase &c : write_error_cases) {
+        SCOPED_TRACE(c.message);
         const Result r = run({}, c.mode);
         EXPECT_EQ(r.status, 1);
-        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.err, c.message + "\r\n");
     }
 }
 
