@@ -1666,221 +1666,221 @@ const char *const prov[] = {
     "                              (27:23-27)",
 
     // Chapter 28
-    "The wicked run though no one chases them,\n"
-    "  but the righteous are confident as a lion. (28:1)",
+    "The wicked run with no one at their heels,\n"
+    "  but the righteous are fearless as a young lion. (28:1)",
 
-    "Through a land's rebellion its rulers are many,\n"
-    "  but under one of insight and knowledge it endures. (28:2)",
+    "A land that rebels gets one ruler after another,\n"
+    "  but under a man of insight and knowledge, order lasts. (28:2)",
 
-    "A poor man who crushes the poor\n"
-    "  is a lashing rain that leaves no food. (28:3)",
+    "One who is poor himself and grinds down the poor\n"
+    "  is rain that beats the grain flat and leaves no bread. (28:3)",
 
-    "Those who abandon the law praise the wicked,\n"
-    "  but those who keep the law oppose them. (28:4)",
+    "Forsake the law and you praise the wicked;\n"
+    "  keep it and you fight against them. (28:4)",
 
-    "Evil people have no grasp of justice,\n"
-    "  but those who seek the LORD grasp it fully. (28:5)",
+    "Justice is lost on men given to evil,\n"
+    "  but those who seek the LORD see the whole of it. (28:5)",
 
-    "Better poor and walking in integrity\n"
-    "  than rich and crooked in one's ways. (28:6)",
+    "Better to be poor and live blamelessly\n"
+    "  than to be rich and double-dealing. (28:6)",
 
-    "A son who keeps the law is discerning,\n"
-    "  but a friend of gluttons shames his father. (28:7)",
+    "Keeping the law marks a son of understanding;\n"
+    "  running with gluttons brings his father shame. (28:7)",
 
-    "Whoever grows rich by interest and usury\n"
-    "  amasses it for one who is kind to the poor. (28:8)",
+    "Pile up wealth by interest and usury,\n"
+    "  and you are saving it for one who is generous to the poor. (28:8)",
 
-    "If one shuts his ears to the law,\n"
-    "  even his prayer is loathsome. (28:9)",
+    "Refuse to hear the law,\n"
+    "  and even your prayer becomes loathsome. (28:9)",
 
-    "Whoever misleads the upright into evil ways\n"
-    "  will fall into his own pit,\n"
-    "  but the blameless will inherit good. (28:10)",
+    "Whoever leads the upright down an evil road\n"
+    "  will tumble into the pit he dug himself,\n"
+    "  and the blameless will come into good things. (28:10)",
 
     "A rich man thinks himself wise,\n"
     "  but a poor man with insight sees through him. (28:11)",
 
-    "When the righteous triumph, glory abounds,\n"
-    "  but when the wicked rise, people hide. (28:12)",
+    "Great is the glory when the righteous exult,\n"
+    "  but when the wicked rise, people slip out of sight. (28:12)",
 
-    "Whoever hides his sins will not prosper,\n"
-    "  but whoever admits and abandons them finds compassion. (28:13)",
+    "Cover up your wrongs and you will not thrive;\n"
+    "  confess them and leave them, and mercy will be shown you. (28:13)",
 
-    "Happy is the one who always stands in awe,\n"
-    "  but the hard-hearted will fall into trouble. (28:14)",
+    "Happy the one who never loses his awe;\n"
+    "  whoever makes his heart hard will come to grief. (28:14)",
 
-    "Like a growling lion or a prowling bear\n"
-    "  is a wicked man ruling over the poor. (28:15)",
+    "A roaring lion, a bear on the hunt:\n"
+    "  that is what a wicked ruler is to the poor. (28:15)",
 
-    "A ruler lacking sense is a great oppressor,\n"
-    "  but one who hates unjust gain will live long. (28:16)",
+    "A leader without understanding piles up oppression;\n"
+    "  hate ill-gotten gain and your days will be long. (28:16)",
 
-    "One burdened with another's blood will flee to the pit;\n"
-    "  let no one help him. (28:17)",
+    "A man pressed down by the guilt of a killing\n"
+    "  will flee to the pit; let no one lend him a hand. (28:17)",
 
-    "Whoever walks blamelessly will be kept safe,\n"
-    "  but one crooked in two ways will suddenly fall. (28:18)",
+    "Live blamelessly and you will be kept safe;\n"
+    "  go two crooked ways and you will fall in one. (28:18)",
 
-    "Whoever works his land is filled with bread,\n"
-    "  but whoever chases trifles is filled with poverty. (28:19)",
+    "Work your own soil, and you will have bread to spare;\n"
+    "  chase empty dreams, and you will have poverty in plenty. (28:19)",
 
-    "A trustworthy man will abound in blessings,\n"
-    "  but one in haste to be rich will not go unpunished. (28:20)",
+    "A man who keeps faith has blessings in abundance;\n"
+    "  one who hurries to get rich will not be held guiltless. (28:20)",
 
-    "Partiality is not good,\n"
-    "  yet a man will do wrong for a crust of bread. (28:21)",
+    "Favoring one face over another is wrong,\n"
+    "  yet some will sin for as little as a scrap of bread. (28:21)",
 
-    "The stingy man hurries after wealth,\n"
-    "  unaware that want will come upon him. (28:22)",
+    "A man with a grudging eye rushes to be rich,\n"
+    "  never guessing that need is on its way. (28:22)",
 
-    "Whoever rebukes a person will later win more favor\n"
-    "  than one whose tongue flatters. (28:23)",
+    "Correct someone, and in the end you will be better liked\n"
+    "  than one with a flattering tongue. (28:23)",
 
-    "One who robs father or mother, saying, \"That is no crime,\"\n"
-    "  is comrade to a destroyer. (28:24)",
+    "Rob your father or mother and call it no offense,\n"
+    "  and you are in league with those who destroy. (28:24)",
 
-    "A grasping man stirs up strife,\n"
-    "  but one who trusts in the LORD will grow rich. (28:25)",
+    "An appetite with no bounds starts quarrels,\n"
+    "  but one who leans on the LORD will be richly fed. (28:25)",
 
-    "One who relies on his own heart is a fool,\n"
-    "  but one who walks wisely will escape. (28:26)",
+    "Only a fool puts his trust in his own heart;\n"
+    "  one who lives by wisdom will come away safe. (28:26)",
 
-    "One who gives to the poor will not be in want,\n"
-    "  but one who shuts his eyes will reap many curses. (28:27)",
+    "Give to the poor and you will never go short;\n"
+    "  look away from them and curses will pile up on you. (28:27)",
 
-    "When the wicked rise, people hide,\n"
-    "  but when they perish, the righteous multiply. (28:28)",
+    "Let the wicked rise, and people take cover;\n"
+    "  let them perish, and the righteous grow many. (28:28)",
 
     // Chapter 29
-    "One often rebuked who still stiffens his neck\n"
-    "  will be broken in a moment, past all healing. (29:1)",
+    "Whoever stays stubborn through rebuke after rebuke\n"
+    "  will break all at once, and nothing will mend him. (29:1)",
 
-    "When the righteous multiply, the nation is glad;\n"
-    "  when the wicked hold power, the nation sighs. (29:2)",
+    "The more the righteous increase, the happier the people;\n"
+    "  let a wicked man rule, and the people sigh. (29:2)",
 
-    "One who loves wisdom delights his father,\n"
-    "  but one who keeps company with harlots wastes his riches. (29:3)",
+    "Love wisdom and your father rejoices;\n"
+    "  spend your time with prostitutes and your fortune is gone. (29:3)",
 
-    "A king steadies the land through justice,\n"
-    "  but one who exacts levies ruins it. (29:4)",
+    "A king gives the land solid footing by doing justice,\n"
+    "  but one who wrings out levies brings it down. (29:4)",
 
-    "One who flatters his neighbor\n"
-    "  is laying a net for his steps. (29:5)",
+    "To flatter your neighbor\n"
+    "  is to stretch a net across his path. (29:5)",
 
-    "An evil man is snared by his own offense,\n"
-    "  but the righteous sing and are glad. (29:6)",
+    "The wrong an evil man does becomes his trap,\n"
+    "  while the righteous shout with joy and are glad. (29:6)",
 
     "The righteous attend to the plea of the poor;\n"
     "  the wicked do not understand it. (29:7)",
 
-    "Scoffers fan a city into flame,\n"
-    "  but the wise turn wrath aside. (29:8)",
+    "Scorners blow on a town until it is ablaze,\n"
+    "  but wise men make anger die down. (29:8)",
 
-    "When a wise man contends with a fool,\n"
-    "  the fool storms or laughs, and there is no rest. (29:9)",
+    "A wise man who goes to law with a fool\n"
+    "  meets rage and ridicule, and never any calm. (29:9)",
 
-    "Men of blood hate the blameless\n"
-    "  and are out to take the lives of the upright. (29:10)",
+    "Men who love bloodshed hate the blameless\n"
+    "  and hunt the upright to take their lives. (29:10)",
 
-    "A fool lets all his anger loose,\n"
-    "  but the wise calmly hold it in check. (29:11)",
+    "A fool lets his temper run out in full,\n"
+    "  but a wise man reins it in and quiets it. (29:11)",
 
-    "When a ruler heeds lies, all his officials turn wicked. (29:12)",
+    "A ruler with an ear for lies will have a court of scoundrels. (29:12)",
 
-    "Poor man and oppressor share this much:\n"
-    "  the LORD lights the eyes of them both. (29:13)",
+    "The poor man and his oppressor meet,\n"
+    "  and the LORD lights the eyes of each. (29:13)",
 
-    "A king who judges the poor faithfully\n"
-    "  will see his throne stand firm forever. (29:14)",
+    "Let a king give the poor honest judgment,\n"
+    "  and his throne will stand firm for all time. (29:14)",
 
     "Rod and rebuke bring wisdom,\n"
     "  but a boy let run loose shames his mother. (29:15)",
 
-    "When the wicked grow many, wrongdoing grows,\n"
-    "  but the righteous will look on their fall. (29:16)",
+    "More wicked men mean more wrongdoing,\n"
+    "  but the righteous will live to watch them fall. (29:16)",
 
-    "Correct your son, and he will set your mind at ease;\n"
-    "  he will bring delight to your soul. (29:17)",
+    "Correct your son, and he will let you rest;\n"
+    "  he will set rich delights before your soul. (29:17)",
 
-    "Without revelation, the people run wild,\n"
-    "  but happy is the one who keeps the law. (29:18)",
+    "When prophecy falls silent, a people runs riot;\n"
+    "  but whoever keeps the law, how happy he is! (29:18)",
 
-    "Words alone will not correct a servant;\n"
-    "  he may understand, yet he pays no heed. (29:19)",
+    "A servant is not taught by talk alone;\n"
+    "  he knows what you mean but gives no answer. (29:19)",
 
-    "Do you see a man hasty with words?\n"
-    "  A fool has more hope than he. (29:20)",
+    "Have you seen a man who rushes to speak?\n"
+    "  A fool stands a better chance than he does. (29:20)",
 
     "Pamper a servant from his youth,\n"
     "  and in the end he will be insolent. (29:21)",
 
-    "A wrathful man stirs up quarrels,\n"
-    "  and a hothead commits many wrongs. (29:22)",
+    "Where there is an angry man, a quarrel starts;\n"
+    "  a man of hot temper piles up offenses. (29:22)",
 
-    "A man's pride will humble him,\n"
-    "  but the lowly in spirit will lay hold of honor. (29:23)",
+    "A man's pride is what lays him low;\n"
+    "  the humble in spirit take hold of honor. (29:23)",
 
-    "A thief's partner is his own enemy;\n"
-    "  he hears the curse but says nothing. (29:24)",
+    "Go shares with a thief and you hate your own life;\n"
+    "  you hear the curse pronounced and still say nothing. (29:24)",
 
-    "Fear of people is a trap,\n"
-    "  but one who trusts the LORD is set on high. (29:25)",
+    "Dread of what people may do sets a trap,\n"
+    "  but whoever trusts the LORD is lifted out of reach. (29:25)",
 
     "Many court the favor of a ruler,\n"
     "  but a man's justice comes from the LORD. (29:26)",
 
-    "The righteous detest the unjust,\n"
-    "  and the wicked detest those whose way is upright. (29:27)",
+    "The unjust man disgusts the righteous,\n"
+    "  and the man who walks straight disgusts the wicked. (29:27)",
 
     // Chapter 30
-    "Every word of God has been tested;\n"
-    "  he shields those who take refuge in him.\n"
-    "  Add nothing to what he has said,\n"
-    "  or he will reprove you and show you to be a liar. (30:5-6)",
+    "God's every word has been proven in the fire;\n"
+    "  whoever runs to him for shelter finds him a shield.\n"
+    "  Add nothing of your own to his words,\n"
+    "  or he will take you to task and show you up as a liar. (30:5-6)",
 
-    "I ask two things of you;\n"
-    "  do not withhold them before I die:\n"
-    "  Put lies and deceit far from me;\n"
-    "  give me neither want nor wealth,\n"
-    "  but feed me my allotted bread,\n"
-    "  lest I be sated and deny you,\n"
-    "  saying, \"Who is the LORD?\"\n"
-    "  or be poor and steal\n"
-    "  and defile the name of my God.\n"
+    "There are two things I ask of you;\n"
+    "  let me have them before I die:\n"
+    "  keep empty words and lies far from me;\n"
+    "  make me neither poor nor rich,\n"
+    "  but give me the bread that is my portion,\n"
+    "  for with too much I might turn my back on you\n"
+    "  and say, \"Who is the LORD?\"\n"
+    "  or with too little I might steal\n"
+    "  and bring shame on the name of my God.\n"
     "                        (30:7-9)",
 
-    "Do not malign a servant to his master,\n"
-    "  or he will curse you, and you will bear the guilt. (30:10)",
+    "Never run down a servant to his master,\n"
+    "  or he will curse you, and the guilt will be yours. (30:10)",
 
-    "Some curse their father\n"
-    "  and give their mother no blessing;\n"
-    "  some think themselves clean\n"
-    "  yet are not washed of their filth;\n"
-    "  some carry their eyes so high,\n"
-    "  their eyelids lifted in scorn;\n"
-    "  some have teeth like swords,\n"
-    "  fangs like knives,\n"
-    "  to consume the poor from the land\n"
-    "  and the needy from among the people. (30:11-14)",
+    "There is a breed that curses its father\n"
+    "  and has no blessing for its mother;\n"
+    "  a breed pure in its own eyes\n"
+    "  though its filth has never been washed off;\n"
+    "  a breed with eyes raised so high,\n"
+    "  with eyelids lifted so proudly;\n"
+    "  a breed with swords for teeth\n"
+    "  and knives for fangs,\n"
+    "  to eat the poor off the face of the earth\n"
+    "  and the needy from among the human race. (30:11-14)",
 
-    "An eye that jeers at a father\n"
-    "  and scorns obedience to a mother:\n"
-    "  the ravens of the valley will pluck it out,\n"
-    "  and young vultures will eat it. (30:17)",
+    "The eye that makes fun of a father\n"
+    "  and looks down on a mother's bidding\n"
+    "  will be gouged out by ravens from the gorge\n"
+    "  and fed on by the vulture's young. (30:17)",
 
-    "Three things are too wondrous for me,\n"
-    "  four I cannot grasp:\n"
-    "  an eagle's path in the sky,\n"
-    "  a snake's path on a rock,\n"
-    "  a ship's path on the open sea,\n"
-    "  and a man's way with a maiden.\n"
+    "Three things leave me in wonder,\n"
+    "  four I can never work out:\n"
+    "  how an eagle makes its way in the sky,\n"
+    "  how a snake makes its way over a rock,\n"
+    "  how a ship makes its way through the deep sea,\n"
+    "  and how a man makes his way with a young woman.\n"
     "                        (30:18-19)",
 
-    "If you have foolishly exalted yourself\n"
-    "  or plotted evil, put your hand to your mouth.\n"
-    "  For churning milk yields butter,\n"
-    "  wringing the nose yields blood,\n"
-    "  and stirring up anger yields strife. (30:32-33)",
+    "If you have been a fool and puffed yourself up,\n"
+    "  or if you have schemed, hold your hand over your mouth.\n"
+    "  Squeeze milk and out comes butter,\n"
+    "  squeeze the nose and out comes blood,\n"
+    "  squeeze anger and out comes a fight. (30:32-33)",
 };
 
 static_assert(std::size(prov) == NUMPROV, "the table and its count disagree");
