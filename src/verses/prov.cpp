@@ -421,110 +421,110 @@ const char *const prov[] = {
     "  but the belly of the wicked goes empty. (13:25)",
 
     // Chapter 14
-    "A woman of wisdom builds up her home,\n"
-    "  but Folly pulls it down with her own hands. (14:1)",
+    "If a woman is wise, she builds up her house;\n"
+    "  if foolish, she pulls it down with her own hands. (14:1)",
 
-    "One who lives uprightly fears the LORD,\n"
-    "  but one whose ways are crooked despises him. (14:2)",
+    "To walk straight is to fear the LORD;\n"
+    "  to take crooked paths is to despise him. (14:2)",
 
-    "In a fool's mouth is a rod of pride,\n"
-    "  but the lips of the wise keep them safe. (14:3)",
+    "A fool's proud talk is a stick to beat with,\n"
+    "  but the wise are guarded by their own lips. (14:3)",
 
-    "Without oxen the feeding trough stays clean,\n"
-    "  but the ox's strength brings in a rich harvest. (14:4)",
+    "A stable with no oxen keeps a clean trough,\n"
+    "  but it takes an ox's strength to bring in a full harvest. (14:4)",
 
-    "A reliable witness does not deceive,\n"
-    "  but a false witness utters lie after lie. (14:5)",
+    "A witness who keeps faith tells no lies,\n"
+    "  but a false witness lies with every breath. (14:5)",
 
-    "The scoffer seeks wisdom and finds none,\n"
-    "  but to the discerning, knowledge comes easily. (14:6)",
+    "A scoffer hunts for wisdom in vain,\n"
+    "  but one with understanding learns without strain. (14:6)",
 
-    "Get away from a foolish person,\n"
-    "  for you will not find knowledge on his lips. (14:7)",
+    "Walk away from a fool;\n"
+    "  his lips have no knowledge to give you. (14:7)",
 
-    "A prudent person's wisdom lies in knowing his way,\n"
-    "  but fools' folly is nothing but deceit. (14:8)",
+    "The prudent show their wisdom by knowing their way;\n"
+    "  fools show their folly by deceiving themselves. (14:8)",
 
-    "Fools make a mock of guilt,\n"
-    "  but among the upright there is goodwill. (14:9)",
+    "Guilt is a joke to fools,\n"
+    "  but goodwill is what the upright share. (14:9)",
 
-    "Each heart knows its own bitter pain,\n"
-    "  and no outsider can share its joy. (14:10)",
+    "The heart alone knows how bitter it is,\n"
+    "  and no stranger has a part in its joy. (14:10)",
 
-    "The house of the wicked will be brought to nothing,\n"
-    "  while the tent of the upright thrives. (14:11)",
+    "Ruin will come to the house of the wicked,\n"
+    "  while the tent where the upright live will blossom. (14:11)",
 
-    "There is a way that seems straight to a person,\n"
-    "  but its end is the road to death. (14:12)",
+    "A person may be sure his road is right,\n"
+    "  and yet in the end it joins the roads to death. (14:12)",
 
-    "The heart can be in pain even while laughing,\n"
-    "  and gladness may end in sorrow. (14:13)",
+    "Laughter does not keep a heart from aching,\n"
+    "  and joy may come at last to grief. (14:13)",
 
-    "The faithless in heart will be filled with his own ways,\n"
-    "  and a good person with the fruit of his deeds. (14:14)",
+    "The faithless at heart get their fill of what their ways produce,\n"
+    "  and good people, of what their deeds yield. (14:14)",
 
     "The simple take every word on trust,\n"
-    "  but the prudent watch their steps. (14:15)",
+    "  but the prudent look where they tread. (14:15)",
 
-    "The wise are wary and keep away from evil,\n"
-    "  but the fool is hotheaded and overconfident. (14:16)",
+    "Caution keeps the wise away from evil,\n"
+    "  but a fool charges ahead, sure of himself. (14:16)",
 
-    "A hot-tempered person acts foolishly,\n"
-    "  and a schemer is hated. (14:17)",
+    "Quick anger leads a person into folly,\n"
+    "  and people hate one who schemes. (14:17)",
 
-    "Folly is the inheritance of the simple,\n"
-    "  but knowledge is the crown of the prudent. (14:18)",
+    "The simple come into folly as their portion,\n"
+    "  while the prudent put on knowledge as a crown. (14:18)",
 
-    "The bad will bow low before the good,\n"
-    "  and the wicked at the gateways of the just. (14:19)",
+    "The bad end up bowing to the good,\n"
+    "  the wicked at the righteous man's door. (14:19)",
 
-    "Even his neighbor dislikes a poor man,\n"
-    "  but many love the rich. (14:20)",
+    "A poor man's own neighbor cannot stand him,\n"
+    "  but the rich have a crowd of friends. (14:20)",
 
-    "To look down on a neighbor is sin,\n"
-    "  but happy is one who shows kindness to the poor. (14:21)",
+    "Look down on your neighbor, and you sin;\n"
+    "  take pity on the poor, and you are blessed. (14:21)",
 
-    "Surely those who plot evil go astray,\n"
-    "  but those who plan good meet loyal love and truth. (14:22)",
+    "Those who plot harm are sure to lose their way,\n"
+    "  but faithful love awaits those who plan what is good. (14:22)",
 
-    "Every labor yields some gain,\n"
-    "  but idle words lead only to need. (14:23)",
+    "Toil of any kind brings something in,\n"
+    "  but talk and nothing more ends in want. (14:23)",
 
-    "Wealth is the crown of the wise,\n"
-    "  but the folly of fools remains folly. (14:24)",
+    "Riches sit on the wise like a crown;\n"
+    "  fools get nothing from their folly but folly. (14:24)",
 
-    "An honest witness rescues lives,\n"
-    "  but one who breathes out lies deals in deceit. (14:25)",
+    "Lives are rescued when a witness speaks the truth,\n"
+    "  but one who spouts lies is out to deceive. (14:25)",
 
-    "Whoever fears the LORD has firm security,\n"
-    "  and for his children there will be a refuge. (14:26)",
+    "Fear the LORD, and you stand on solid ground,\n"
+    "  with shelter for your children, too. (14:26)",
 
-    "To fear the LORD is a spring of life,\n"
-    "  so that one turns aside from death's snares. (14:27)",
+    "Fearing the LORD is a well that gives life,\n"
+    "  keeping a person clear of the traps death sets. (14:27)",
 
-    "A king's glory lies in a great population,\n"
-    "  but a ruler with no people is undone. (14:28)",
+    "A king's splendor grows as his people multiply;\n"
+    "  take away his nation, and a prince is undone. (14:28)",
 
-    "A patient person has much understanding,\n"
-    "  but the quick-tempered puts folly on display. (14:29)",
+    "Slowness to anger marks deep understanding,\n"
+    "  but a short temper puts folly on a pedestal. (14:29)",
 
-    "Calmness of heart is life to the flesh,\n"
-    "  but jealousy is decay in the bones. (14:30)",
+    "The body thrives when the heart is calm,\n"
+    "  but where envy lives, the bones decay. (14:30)",
 
-    "One who crushes the poor taunts his Maker,\n"
-    "  but one who is gracious to the needy honors him. (14:31)",
+    "To grind down the poor is an insult to their Maker;\n"
+    "  kindness to the needy gives him honor. (14:31)",
 
-    "The wicked is thrown down by his own evil,\n"
-    "  but the righteous has a refuge even in his death. (14:32)",
+    "His own evil topples the wicked man,\n"
+    "  but the righteous can find shelter even as he dies. (14:32)",
 
-    "Wisdom is at home in a discerning heart,\n"
-    "  and even among fools it is made known. (14:33)",
+    "A discerning heart gives wisdom a resting place;\n"
+    "  even among fools it comes to light. (14:33)",
 
-    "Righteousness lifts a nation up,\n"
-    "  but sin is a disgrace to any people. (14:34)",
+    "Doing right lifts a nation high,\n"
+    "  while sin leaves a people in disgrace. (14:34)",
 
-    "The king favors a servant who acts wisely,\n"
-    "  but his anger is for the one who brings shame. (14:35)",
+    "The king smiles on a servant with good sense,\n"
+    "  but one who brings disgrace draws his anger. (14:35)",
 
     // Chapter 15
     "A gentle reply turns back fury,\n"
