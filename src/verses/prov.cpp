@@ -1502,167 +1502,167 @@ const char *const prov[] = {
 
     // Chapter 26
     "Snow in summer, rain at harvest:\n"
-    "  so out of place is honor for a fool. (26:1)",
+    "  honor suits a fool no better. (26:1)",
 
-    "As a sparrow flits and a swallow darts,\n"
-    "  a curse without cause finds no place to settle. (26:2)",
+    "A sparrow flutters off, a swallow flies away:\n"
+    "  a curse with no grounds finds nowhere to land. (26:2)",
 
     "The horse needs a whip, the donkey a bridle,\n"
     "  and the back of fools a rod.\n"
     "                              (26:3)",
 
-    "Do not answer a fool on his folly's terms,\n"
-    "  or you will be like him too. (26:4)",
+    "Answer no fool on his folly's terms,\n"
+    "  or you too will sink to his level. (26:4)",
 
     "Answer a fool on his folly's terms,\n"
     "  or he will count himself wise. (26:5)",
 
-    "Sending word by a fool's hand\n"
-    "  is cutting off one's feet and drinking in damage. (26:6)",
+    "Send a message by a fool's hand,\n"
+    "  and you chop off your own feet and swallow harm. (26:6)",
 
-    "The legs of a lame man hang limp;\n"
-    "  so does a proverb in the mouth of fools. (26:7)",
+    "A lame man's legs dangle and bear no weight,\n"
+    "  and a proverb on a fool's tongue bears none. (26:7)",
 
     "Honor given to a fool\n"
     "  is a stone bound fast in a sling. (26:8)",
 
-    "A thorn that comes up into a drunkard's hand:\n"
-    "  such is a proverb in the mouth of fools. (26:9)",
+    "A drunkard with a thorn stuck in his hand\n"
+    "  is a fool with a proverb on his lips. (26:9)",
 
-    "Like a bowman who wounds everyone in range\n"
-    "  is he who hires a fool or hires passersby. (26:10)",
+    "An archer wounding everyone around him:\n"
+    "  such is one who hires a fool or hires whoever passes. (26:10)",
 
-    "As a dog turns back to its vomit,\n"
-    "  so a fool does his folly over again. (26:11)",
+    "A dog goes back to its own vomit,\n"
+    "  and a fool falls back into the same folly. (26:11)",
 
-    "Have you seen a man wise in his own sight?\n"
-    "  A fool has more hope than he does. (26:12)",
+    "Have you met a man who thinks himself wise?\n"
+    "  A fool's prospects are better than his. (26:12)",
 
-    "The sluggard says, \"A lion is out on the way,\n"
-    "  a lion loose among the squares!\" (26:13)",
+    "The sluggard says, \"Out on the road, a lion!\n"
+    "  A lion loose in the town squares!\" (26:13)",
 
-    "The door swings back and forth on its hinge,\n"
-    "  and the sluggard on his bed. (26:14)",
+    "The door keeps turning on its pivot,\n"
+    "  and the sluggard keeps turning in his bed. (26:14)",
 
-    "The sluggard sinks his hand into the bowl;\n"
-    "  lifting it back to his mouth wears him out. (26:15)",
+    "The sluggard's hand goes down into the dish,\n"
+    "  and the climb back to his mouth exhausts him. (26:15)",
 
     "The sluggard rates his own wisdom above\n"
     "  that of seven who reply with good sense. (26:16)",
 
-    "One who seizes a dog by the ears\n"
-    "  is the passerby who meddles in a quarrel not his. (26:17)",
+    "A passerby who flares up over another man's quarrel\n"
+    "  has grabbed a dog by the ears. (26:17)",
 
-    "Like a lunatic hurling flaming darts,\n"
-    "  arrows, and death,\n"
-    "  is anyone who tricks his neighbor\n"
-    "  and then says, \"Was I not just playing?\" (26:18-19)",
+    "A crazed man flinging burning brands,\n"
+    "  arrows and death:\n"
+    "  such is anyone who tricks his neighbor\n"
+    "  and then says, \"It was all in fun!\" (26:18-19)",
 
     "When the wood runs out, the fire dies,\n"
-    "  and where there is no gossip, strife grows quiet. (26:20)",
+    "  and when the gossip is gone, the quarrel falls quiet. (26:20)",
 
-    "Like charcoal on embers and wood on a fire\n"
-    "  is a contentious man for setting strife ablaze. (26:21)",
+    "What charcoal does to embers and wood to a flame,\n"
+    "  a man who loves a fight does to a quarrel. (26:21)",
 
-    "A slanderer's words are like tasty bites;\n"
-    "  they slide down into the inmost belly. (26:22)",
+    "A gossip's words are gulped down like treats,\n"
+    "  and they sink deep into the inner self. (26:22)",
 
-    "Burning lips joined to an evil heart\n"
-    "  are a clay pot coated with glaze. (26:23)",
+    "A clay pot under a silvery glaze:\n"
+    "  ardent lips, and behind them an evil heart. (26:23)",
 
-    "A hater masks himself with his speech\n"
-    "  while he lays up deceit inside.\n"
-    "  When his voice is gracious, do not believe him,\n"
-    "  for his heart holds seven abominations.\n"
-    "  Though his hatred is cloaked in guile,\n"
-    "  his evil will come to light in the assembly.\n"
+    "A hater hides behind his words\n"
+    "  and stores up treachery inside.\n"
+    "  However sweet his tone, do not trust him,\n"
+    "  for seven vile things live in his heart.\n"
+    "  He may wrap his hatred in deceit,\n"
+    "  but in the assembly his wickedness will be laid bare.\n"
     "                              (26:24-26)",
 
-    "One who digs a pit falls into it,\n"
-    "  and a stone comes back upon the one who rolls it. (26:27)",
+    "The pit a man digs is the pit he drops into,\n"
+    "  and the stone he sets rolling comes back over him. (26:27)",
 
-    "A false tongue hates the ones it crushes,\n"
-    "  and a smooth mouth brings ruin. (26:28)",
+    "The liar's tongue hates those it grinds down,\n"
+    "  and smooth talk brings on a fall. (26:28)",
 
     // Chapter 27
-    "Make no boast of tomorrow,\n"
-    "  for you cannot tell what a day will give birth to. (27:1)",
+    "Leave tomorrow out of your boasting;\n"
+    "  what a day will bring is hidden from you. (27:1)",
 
-    "Let a stranger sing your praises, not your mouth;\n"
-    "  a foreigner, and not your lips. (27:2)",
+    "Praise should come from another's mouth, not your own,\n"
+    "  from an outsider's lips, not yours. (27:2)",
 
-    "A stone weighs much and sand is heavy,\n"
-    "  but vexation from a fool outweighs the two. (27:3)",
+    "Stone is a load, and sand a dead weight,\n"
+    "  but the grief a fool gives outweighs the two. (27:3)",
 
-    "Fury is cruel and anger a flood,\n"
-    "  but who can hold out against jealousy? (27:4)",
+    "Rage is ruthless and anger a torrent,\n"
+    "  but jealousy: who can withstand it? (27:4)",
 
-    "Better a rebuke given openly than love kept hidden. (27:5)",
+    "An outspoken rebuke is worth more than love that never shows. (27:5)",
 
-    "A friend's blows are given in good faith,\n"
-    "  but an enemy's kisses are many. (27:6)",
+    "A friend who wounds you is keeping faith;\n"
+    "  an enemy lavishes kisses on you. (27:6)",
 
-    "The sated man tramples honey underfoot,\n"
-    "  but the hungry find even bitter things sweet. (27:7)",
+    "The well fed turn up their noses at honey;\n"
+    "  the hungry find sweetness in anything bitter. (27:7)",
 
-    "Like a bird that has strayed from its nest\n"
-    "  is a man who roams far from his home. (27:8)",
+    "A bird gone wandering away from its nest:\n"
+    "  that is a man who wanders away from his home. (27:8)",
 
-    "Oil and incense gladden the heart,\n"
-    "  and so does a friend's sweet, earnest counsel. (27:9)",
+    "Fragrant oil and incense cheer the heart,\n"
+    "  and a friend's heartfelt advice is just as sweet. (27:9)",
 
-    "Do not abandon your own friend or your father's,\n"
-    "  nor go to your brother's house when disaster strikes;\n"
-    "  a near neighbor is better than a distant brother. (27:10)",
+    "Stand by your friend and your father's friend,\n"
+    "  and on the day ruin comes, do not turn to your brother's house;\n"
+    "  a brother far off helps less than a neighbor at hand. (27:10)",
 
-    "Be wise, my son, and gladden my heart,\n"
-    "  so I can answer anyone who scorns me.\n"
+    "Show wisdom, my son, and my heart will rejoice,\n"
+    "  and I can answer whoever taunts me.\n"
     "                              (27:11)",
 
-    "The shrewd see trouble coming and take cover;\n"
-    "  the naive keep walking and pay the price. (27:12)",
+    "The shrewd spot trouble ahead and hide from it;\n"
+    "  the naive walk straight on and pay the penalty. (27:12)",
 
-    "Take his garment, for he stood surety for a stranger;\n"
-    "  hold it in pledge when he does so for a foreign woman. (27:13)",
+    "When a man guarantees a stranger's debt, take his cloak;\n"
+    "  if he backs a foreign woman, keep it as security. (27:13)",
 
-    "Whoever blesses his neighbor loudly at dawn\n"
-    "  will have it counted to him as a curse. (27:14)",
+    "Shout a blessing at your neighbor at daybreak,\n"
+    "  and it will be taken for a curse. (27:14)",
 
-    "Steady dripping on a day of downpour\n"
-    "  and a contentious wife are a matched pair;\n"
-    "  whoever would restrain her restrains the wind,\n"
-    "  and his right hand clutches at oil. (27:15-16)",
+    "A roof dripping all through a day of rain\n"
+    "  and a quarrelsome wife are two of a kind;\n"
+    "  to check her is to lock up the wind\n"
+    "  or to catch oil in a clenched right hand. (27:15-16)",
 
-    "Iron is whetted by iron,\n"
-    "  and a man whets the face of his friend. (27:17)",
+    "Iron puts the edge on iron,\n"
+    "  and a man keeps his friend sharp. (27:17)",
 
-    "The keeper of a fig tree eats its fruit,\n"
-    "  and one who watches over his master is honored. (27:18)",
+    "Tend a fig tree, and you will eat its figs;\n"
+    "  look after your master, and honor will come to you. (27:18)",
 
-    "As water gives back a face to a face,\n"
-    "  so a person's heart gives back the person. (27:19)",
+    "In water, a face meets its own likeness;\n"
+    "  in his heart, a person meets himself. (27:19)",
 
-    "Sheol and Abaddon are never full,\n"
-    "  and the eyes of mankind are never full. (27:20)",
+    "Sheol and Abaddon always have room for more,\n"
+    "  and so do the eyes of mankind. (27:20)",
 
     "Silver has its crucible and gold its furnace,\n"
-    "  and a man is tried by the praise he wins. (27:21)",
+    "  and praise tests what a man is made of. (27:21)",
 
-    "Pound a fool with a pestle in the mortar\n"
-    "  among the crushed grain,\n"
-    "  and you will not beat his folly out of him. (27:22)",
+    "Put a fool in the mortar with the grain\n"
+    "  and pound away at him with the pestle,\n"
+    "  but his folly will still cling to him. (27:22)",
 
-    "Know well the state of your flocks,\n"
-    "  and mind your herds;\n"
-    "  for wealth does not last forever,\n"
-    "  nor does a crown endure for all generations.\n"
-    "  When the hay is cut and fresh shoots show,\n"
-    "  and the plants of the hills are gathered,\n"
-    "  the lambs will be your clothing,\n"
-    "  and the goats will pay for a field;\n"
-    "  there will be goats' milk enough to feed you\n"
-    "  and your whole household,\n"
-    "  and to sustain your servant girls.\n"
+    "Watch how your flocks are faring,\n"
+    "  and keep your mind on your herds;\n"
+    "  for wealth does not stay for good,\n"
+    "  nor is a crown handed on from age to age.\n"
+    "  Once the hay is mown and new green comes up,\n"
+    "  and the hillside grasses are brought in,\n"
+    "  your lambs will keep you clothed,\n"
+    "  and your goats will buy you a field;\n"
+    "  their milk will be food enough for you\n"
+    "  and all your household,\n"
+    "  and feed your serving girls.\n"
     "                              (27:23-27)",
 
     // Chapter 28
@@ -1809,7 +1809,7 @@ const char *const prov[] = {
     "  he knows what you mean but gives no answer. (29:19)",
 
     "Have you seen a man who rushes to speak?\n"
-    "  A fool stands a better chance than he does. (29:20)",
+    "  A fool's prospects are better than his. (29:20)",
 
     "Pamper a servant from his youth,\n"
     "  and in the end he will be insolent. (29:21)",
