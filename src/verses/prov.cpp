@@ -263,162 +263,162 @@ const char *const prov[] = {
     "  how much more the wicked and the one who sins! (11:31)",
 
     // Chapter 12
-    "To love discipline is to love knowledge,\n"
-    "  but one who hates correction is brutish. (12:1)",
+    "To love discipline is to love knowledge;\n"
+    "  to hate reproof is to be as dull as a beast. (12:1)",
 
-    "The LORD shows favor to a good person,\n"
-    "  but he condemns one who schemes evil. (12:2)",
+    "A good person wins the LORD's goodwill,\n"
+    "  but the LORD finds the schemer guilty. (12:2)",
 
-    "Wickedness gives no one a firm footing,\n"
-    "  but the root of the righteous cannot be shaken. (12:3)",
+    "Wickedness is no ground to stand on,\n"
+    "  but the righteous have a root that will not give way. (12:3)",
 
-    "A capable wife is her husband's crown,\n"
-    "  but one who shames him is like rot in his bones. (12:4)",
+    "A man is crowned by a wife of true worth,\n"
+    "  but one who shames him eats at his bones like rot. (12:4)",
 
-    "The aims of the righteous are just;\n"
-    "  the counsel of the wicked is treachery. (12:5)",
+    "The righteous have justice in mind;\n"
+    "  the guidance the wicked give is a fraud. (12:5)",
 
-    "The talk of the wicked is an ambush for blood,\n"
-    "  but the words of the upright rescue them. (12:6)",
+    "The wicked use their words to ambush and kill;\n"
+    "  the upright use theirs to come to the rescue. (12:6)",
 
-    "Once the wicked are overturned, they are gone,\n"
-    "  but the household of the righteous stands firm. (12:7)",
+    "Once the wicked are toppled, that is the end of them,\n"
+    "  but the family of the righteous is still standing. (12:7)",
 
     "A person wins praise for his insight,\n"
-    "  but a perverse mind is held in contempt. (12:8)",
+    "  but people look down on a crooked mind. (12:8)",
 
-    "Better to be little regarded yet keep a servant\n"
-    "  than to put on airs and have no bread. (12:9)",
+    "Better to count for little and have a servant\n"
+    "  than to swagger and have no bread to eat. (12:9)",
 
-    "The righteous cares for the life of his animal,\n"
-    "  but even the compassion of the wicked is cruel. (12:10)",
+    "A righteous man knows how his animals are faring,\n"
+    "  but the wicked are cruel even in their pity. (12:10)",
 
-    "One who tills his soil will have bread in plenty,\n"
-    "  but one who chases empty things has no sense. (12:11)",
+    "Work your land, and you will eat your fill of bread;\n"
+    "  chase empty schemes, and you show no sense. (12:11)",
 
-    "The wicked covet the catch of evildoers,\n"
-    "  but the root of the righteous gives its yield. (12:12)",
+    "The wicked crave what evil men have netted,\n"
+    "  but the righteous live off their own root. (12:12)",
 
-    "An evil snare lies in sinful speech,\n"
-    "  but the righteous comes out of distress. (12:13)",
+    "An evil man's wrongful words are his own trap;\n"
+    "  the righteous get clear of trouble. (12:13)",
 
-    "A person is filled with good from the fruit of his words,\n"
-    "  and what his hands have done is repaid to him. (12:14)",
+    "A man's words bear fruit that fills him with good,\n"
+    "  and the deeds of his hands repay him in kind. (12:14)",
 
-    "A fool thinks his own way is right,\n"
-    "  but the wise will take advice. (12:15)",
+    "A fool is sure his own road is the right one;\n"
+    "  the wise let others advise them. (12:15)",
 
-    "A fool's vexation is known the same day,\n"
-    "  but the prudent man passes over an insult. (12:16)",
+    "A fool's temper shows the same day,\n"
+    "  but a prudent man keeps a slight to himself. (12:16)",
 
-    "One who speaks truthfully tells what is right,\n"
-    "  but a lying witness tells deceit. (12:17)",
+    "Truthful testimony brings justice to light,\n"
+    "  but a lying witness deals in deceit. (12:17)",
 
-    "Some people's rash words pierce like a sword,\n"
-    "  but the tongue of the wise heals. (12:18)",
+    "Careless talk runs people through like a sword,\n"
+    "  but the wise heal with their tongue. (12:18)",
 
-    "Honest speech stands firm forever,\n"
-    "  but a lying tongue lasts only an instant. (12:19)",
+    "Truth on the lips lasts for good;\n"
+    "  a lying tongue, for the blink of an eye. (12:19)",
 
-    "Those who plot evil have deceit in their hearts,\n"
-    "  but joy belongs to those who counsel peace. (12:20)",
+    "A heart that hatches harm is a heart of deceit,\n"
+    "  but those who urge peace know joy. (12:20)",
 
-    "Nothing harmful happens to the righteous,\n"
-    "  but the wicked are sated with misfortune. (12:21)",
+    "Harm never comes the way of the righteous,\n"
+    "  but the wicked are loaded down with trouble. (12:21)",
 
-    "The LORD abhors lying lips,\n"
-    "  but he delights in those who act in good faith. (12:22)",
+    "Lips that lie disgust the LORD,\n"
+    "  but it pleases him when people keep faith. (12:22)",
 
-    "A prudent person keeps his knowledge hidden,\n"
-    "  but the heart of fools cries out its folly. (12:23)",
+    "The shrewd keep what they know under cover;\n"
+    "  fools have hearts that shout out their folly. (12:23)",
 
-    "Diligent hands will govern,\n"
-    "  but slack ones will be made to do forced labor. (12:24)",
+    "Hard workers end up in charge,\n"
+    "  but slack hands are drafted into forced labor. (12:24)",
 
-    "An anxious heart bows a person down,\n"
-    "  but a kind word cheers him. (12:25)",
+    "Worry in the heart bends a person low,\n"
+    "  but a good word brings back joy. (12:25)",
 
     "The righteous shows his neighbor the way,\n"
-    "  but the path of the wicked makes them wander. (12:26)",
+    "  but the wicked lose themselves on their own road. (12:26)",
 
-    "The lazy man does not roast his game,\n"
-    "  but diligence is a person's precious wealth. (12:27)",
+    "The slacker never gets as far as roasting his game,\n"
+    "  but a man's real riches lie in working hard. (12:27)",
 
     // Chapter 13
-    "A wise son accepts his father's discipline,\n"
-    "  but a mocker pays no heed to rebuke. (13:1)",
+    "A wise son takes his father's correction to heart;\n"
+    "  a scoffer turns a deaf ear to rebuke. (13:1)",
 
-    "A person tastes good things from the fruit of his lips,\n"
-    "  but the treacherous hunger for violence. (13:2)",
+    "A man eats good things grown from his own words,\n"
+    "  but the faithless have a taste for violence. (13:2)",
 
-    "One who keeps watch over his mouth keeps his life;\n"
-    "  one who opens his lips wide is ruined. (13:3)",
+    "Keep watch over your mouth, and your life is safe;\n"
+    "  open your lips too wide, and ruin follows. (13:3)",
 
-    "The sluggard craves and has nothing,\n"
-    "  but the appetite of the diligent is richly fed. (13:4)",
+    "The idler wants and wants, yet nothing comes,\n"
+    "  but the diligent have their cravings amply fed. (13:4)",
 
-    "The righteous hates a lie,\n"
-    "  but the wicked acts vilely and shamefully. (13:5)",
+    "A righteous man cannot bear a lie,\n"
+    "  but the wicked reek of disgrace. (13:5)",
 
-    "Righteousness protects one whose path is blameless,\n"
-    "  but wickedness topples the sinner. (13:6)",
+    "A life without blame has righteousness for a guard;\n"
+    "  wickedness brings the sinner down. (13:6)",
 
-    "One makes himself out rich yet has nothing;\n"
-    "  another makes himself out poor yet has great wealth. (13:7)",
+    "Some act the rich man and own nothing at all;\n"
+    "  some play the pauper and sit on a fortune. (13:7)",
 
-    "A man's wealth is the ransom for his life,\n"
-    "  but the poor man is never threatened. (13:8)",
+    "A rich man's money may have to buy his life,\n"
+    "  but no one troubles to threaten the poor. (13:8)",
 
-    "The light of the righteous shines with joy,\n"
-    "  but the lamp of the wicked goes out. (13:9)",
+    "The righteous have a light that burns merrily;\n"
+    "  the wicked, a lamp that flickers out. (13:9)",
 
-    "Arrogance breeds only quarreling,\n"
-    "  but wisdom belongs to those who accept counsel. (13:10)",
+    "All that arrogance produces is strife;\n"
+    "  people who ask advice are the ones with wisdom. (13:10)",
 
-    "Money from empty dealing shrinks away,\n"
-    "  but one who gathers it bit by bit makes it grow. (13:11)",
+    "Money got from nothing soon runs thin,\n"
+    "  but gather it a handful at a time, and it mounts up. (13:11)",
 
-    "Hope put off makes the heart sick,\n"
-    "  but a wish granted is a tree of life. (13:12)",
+    "Hope dragged out sickens the heart;\n"
+    "  what you long for, once it comes, is a tree of life. (13:12)",
 
-    "Scorn the word and you will pay for it;\n"
-    "  revere the commandment and you will be rewarded. (13:13)",
+    "Make light of the word, and it will cost you dear;\n"
+    "  hold the command in awe, and you will have your reward. (13:13)",
 
-    "What the wise teach is a wellspring of life,\n"
-    "  to lead one away from the traps of death. (13:14)",
+    "The wise man's teaching is a spring that gives life;\n"
+    "  it steers one clear of the traps death sets. (13:14)",
 
-    "Sound understanding earns goodwill,\n"
-    "  but the road of the faithless is hard. (13:15)",
+    "People look kindly on good sense,\n"
+    "  but the faithless travel a road as hard as rock. (13:15)",
 
-    "The prudent do everything with knowledge,\n"
-    "  but a fool spreads his folly abroad. (13:16)",
+    "A shrewd man brings knowledge to all he does,\n"
+    "  but a fool puts his folly out on show. (13:16)",
 
-    "A bad messenger stumbles into harm,\n"
-    "  but an envoy who keeps faith brings healing. (13:17)",
+    "A messenger who does wrong comes to grief,\n"
+    "  but an envoy you can rely on brings a cure. (13:17)",
 
-    "Want and shame await one who refuses discipline,\n"
-    "  but one who accepts correction wins honor. (13:18)",
+    "Shrug off discipline, and want and shame follow;\n"
+    "  take correction well, and honor comes to you. (13:18)",
 
-    "It is sweet to the soul when a longing comes true,\n"
-    "  but fools loathe turning away from evil. (13:19)",
+    "To have a longing come true delights the soul,\n"
+    "  but fools cannot bear to turn their backs on evil. (13:19)",
 
-    "Keep company with the wise and you grow wise,\n"
-    "  but one who consorts with fools comes to harm. (13:20)",
+    "Wisdom rubs off on those who go about with the wise;\n"
+    "  harm comes to those who run with fools. (13:20)",
 
-    "Misfortune hunts down sinners,\n"
-    "  but the righteous are repaid with good. (13:21)",
+    "Trouble dogs sinners,\n"
+    "  but the righteous receive good as their due. (13:21)",
 
-    "A good person leaves an inheritance to his grandchildren,\n"
-    "  but what the sinner amasses is saved for the righteous. (13:22)",
+    "A good man's grandchildren come into what he left them,\n"
+    "  but a sinner's wealth is held in trust for the righteous. (13:22)",
 
-    "The poor man's newly broken field could yield plenty,\n"
-    "  but lack of justice sweeps it away. (13:23)",
+    "The ground the poor break open can bear food in plenty,\n"
+    "  yet with no justice it is carried off. (13:23)",
 
-    "Whoever holds back the rod hates his son,\n"
-    "  but whoever loves him takes care to discipline him. (13:24)",
+    "Holding back the rod means hating your son;\n"
+    "  loving him means taking pains to discipline him. (13:24)",
 
-    "The righteous eats until his appetite is satisfied,\n"
-    "  but the belly of the wicked goes empty. (13:25)",
+    "A righteous man eats until he has had his fill,\n"
+    "  but the wicked are left with empty bellies. (13:25)",
 
     // Chapter 14
     "If a woman is wise, she builds up her house;\n"
@@ -1721,8 +1721,8 @@ const char *const prov[] = {
     "Live blamelessly and you will be kept safe;\n"
     "  go two crooked ways and you will fall in one. (28:18)",
 
-    "Work your own soil, and you will have bread to spare;\n"
-    "  chase empty dreams, and you will have poverty in plenty. (28:19)",
+    "Work your land, and you will eat your fill of bread;\n"
+    "  chase empty dreams, and you will have want in plenty. (28:19)",
 
     "A man who keeps faith has blessings in abundance;\n"
     "  one who hurries to get rich will not be held guiltless. (28:20)",
