@@ -454,8 +454,8 @@ const char *const prov[] = {
     "Ruin will come to the house of the wicked,\n"
     "  while the tent where the upright live will blossom. (14:11)",
 
-    "A person may be sure his road is right,\n"
-    "  and yet in the end it joins the roads to death. (14:12)",
+    "A person may be sure a road is the right one,\n"
+    "  yet at its end lie the paths of death. (14:12)",
 
     "Laughter does not keep a heart from aching,\n"
     "  and joy may come at last to grief. (14:13)",
@@ -527,204 +527,204 @@ const char *const prov[] = {
     "  but one who brings disgrace draws his anger. (14:35)",
 
     // Chapter 15
-    "A gentle reply turns back fury,\n"
-    "  but a hurtful word raises anger. (15:1)",
+    "Answer gently, and fury subsides;\n"
+    "  a stinging word makes anger rise. (15:1)",
 
-    "The tongue of the wise makes knowledge attractive,\n"
-    "  but the mouth of fools bubbles over with folly. (15:2)",
+    "Knowledge sounds good on the tongue of the wise,\n"
+    "  but folly bubbles up from the mouths of fools. (15:2)",
 
-    "The LORD's eyes are on every place,\n"
-    "  watching both the evil and the good. (15:3)",
+    "No place is hidden from the LORD's eyes;\n"
+    "  they watch both bad and good. (15:3)",
 
-    "A healing tongue is a tree of life,\n"
-    "  but a twisted one crushes the spirit. (15:4)",
+    "Words that heal are a tree of life;\n"
+    "  words that twist leave a broken spirit behind. (15:4)",
 
-    "A fool scorns his father's discipline,\n"
-    "  but one who accepts rebuke shows good sense. (15:5)",
+    "A fool scoffs when his father corrects him;\n"
+    "  whoever takes a reproof to heart grows prudent. (15:5)",
 
-    "The house of the righteous holds great treasure,\n"
-    "  but the earnings of the wicked bring trouble. (15:6)",
+    "Much wealth is stored in a righteous home,\n"
+    "  but trouble comes with what the wicked take in. (15:6)",
 
-    "The lips of the wise scatter knowledge,\n"
-    "  but the hearts of fools do not. (15:7)",
+    "Wise lips sow knowledge widely;\n"
+    "  fools' hearts do nothing of the sort. (15:7)",
 
-    "The LORD abhors the sacrifice of the wicked,\n"
-    "  but the prayer of the upright delights him. (15:8)",
+    "When the wicked bring sacrifices, the LORD recoils;\n"
+    "  when the upright pray, it pleases him. (15:8)",
 
-    "The way of the wicked is loathsome to the LORD,\n"
-    "  but he loves one who pursues what is right. (15:9)",
+    "The course of the wicked disgusts the LORD,\n"
+    "  but one who runs after right is dear to him. (15:9)",
 
-    "Discipline is bitter for one who abandons the path;\n"
-    "  whoever hates rebuke will die. (15:10)",
+    "One who leaves the path finds correction painful,\n"
+    "  and hating rebuke ends in death. (15:10)",
 
-    "Sheol and Abaddon lie bare before the LORD;\n"
-    "  how much more the hearts of mortals! (15:11)",
+    "The LORD sees into Sheol and Abaddon;\n"
+    "  how could human hearts be hidden from him? (15:11)",
 
-    "A mocker resents being corrected;\n"
-    "  he keeps away from the wise. (15:12)",
+    "A scoffer has no love for those who correct him\n"
+    "  and will not go near the wise. (15:12)",
 
-    "A joyful heart brightens the face,\n"
-    "  but a grieving heart breaks the spirit. (15:13)",
+    "A glad heart lights up the face,\n"
+    "  but an aching heart strikes down the spirit. (15:13)",
 
-    "A discerning mind searches for knowledge,\n"
-    "  but the mouth of fools grazes on folly. (15:14)",
+    "An understanding heart goes looking for knowledge,\n"
+    "  but fools' mouths make folly their pasture. (15:14)",
 
-    "Every day is hard for the afflicted,\n"
-    "  but a glad heart feasts without end. (15:15)",
+    "The afflicted find every day a hard one,\n"
+    "  but for a cheerful heart the feast never ends. (15:15)",
 
-    "Better a little with reverence for the LORD\n"
-    "  than great riches that come with turmoil. (15:16)",
+    "To have little and revere the LORD is better\n"
+    "  than to be very rich and in turmoil. (15:16)",
 
-    "Better a meal of greens where there is love\n"
-    "  than a fatted ox served with hatred. (15:17)",
+    "A bowl of greens with love at the table\n"
+    "  is better than stall-fed beef with hatred. (15:17)",
 
-    "A hothead provokes strife,\n"
-    "  but one slow to anger quiets a dispute. (15:18)",
+    "A hot temper gets a quarrel going,\n"
+    "  but patience makes the dispute die down. (15:18)",
 
-    "The lazy one's way is like a hedge of thorns,\n"
-    "  but the path of the upright is a built-up road. (15:19)",
+    "The lazy man's road is fenced in by thorns,\n"
+    "  but the upright travel on a well-built highway. (15:19)",
 
-    "A wise son gladdens his father,\n"
-    "  but a foolish man scorns his mother. (15:20)",
+    "A father is gladdened by a wise son,\n"
+    "  but a fool of a man looks down on his mother. (15:20)",
 
-    "Folly delights one who lacks sense,\n"
-    "  but a discerning person keeps a straight course. (15:21)",
+    "The senseless man enjoys his folly;\n"
+    "  the man of understanding walks straight ahead. (15:21)",
 
-    "Plans fall through without counsel,\n"
-    "  but with many counselors they hold firm. (15:22)",
+    "With no one to consult, plans come to nothing;\n"
+    "  with many advisers, they stand. (15:22)",
 
-    "A fitting reply gives a person joy,\n"
-    "  and a word at the right time, how good it is! (15:23)",
+    "It pleases a person to give a fitting answer,\n"
+    "  and how good a word is when its moment comes! (15:23)",
 
-    "For the wise the path of life leads upward,\n"
-    "  to keep them from Sheol below. (15:24)",
+    "The prudent take the upward road of life\n"
+    "  so as to turn away from Sheol below. (15:24)",
 
-    "The LORD pulls down the house of the proud,\n"
-    "  but he keeps the widow's boundary in place. (15:25)",
+    "The LORD roots out the house of the proud,\n"
+    "  but a widow's boundary he holds secure. (15:25)",
 
-    "The LORD detests the schemes of the wicked,\n"
-    "  but kind words are pure. (15:26)",
+    "Evil plotting is hateful to the LORD,\n"
+    "  but to him pleasant words are pure. (15:26)",
 
-    "One greedy for ill-gotten gain troubles his household,\n"
-    "  but one who spurns bribes will live. (15:27)",
+    "Whoever grabs at crooked profit brings trouble home;\n"
+    "  whoever will not touch a bribe will live. (15:27)",
 
-    "The righteous heart considers how to reply,\n"
-    "  but the mouth of the wicked spews out evil. (15:28)",
+    "The righteous think an answer over,\n"
+    "  but evil spills out of the mouths of the wicked. (15:28)",
 
-    "The LORD keeps far from the wicked,\n"
-    "  but he listens when the righteous pray. (15:29)",
+    "The wicked find the LORD far away,\n"
+    "  but he hears the righteous when they pray. (15:29)",
 
-    "Bright eyes gladden the heart;\n"
-    "  good news puts strength in the bones. (15:30)",
+    "Bright eyes gladden the heart,\n"
+    "  and the bones grow sturdy on good news. (15:30)",
 
-    "An ear open to life-giving rebuke\n"
-    "  will lodge among the wise. (15:31)",
+    "Lend an ear to reproof that brings life,\n"
+    "  and you will live among the wise. (15:31)",
 
-    "Whoever refuses discipline despises himself,\n"
-    "  but one who listens to rebuke gains sense. (15:32)",
+    "To shrug off discipline is to think little of yourself;\n"
+    "  to listen to rebuke is to gain sense. (15:32)",
 
-    "Reverence for the LORD is training in wisdom,\n"
-    "  and humility goes before honor. (15:33)",
+    "To revere the LORD is to be schooled in wisdom;\n"
+    "  first comes humility, and honor after. (15:33)",
 
     // Chapter 16
-    "A person may arrange the thoughts of the heart,\n"
-    "  but the tongue's answer comes from the LORD. (16:1)",
+    "Humans lay out their thoughts in order,\n"
+    "  but the LORD gives the tongue its answer. (16:1)",
 
-    "To himself a person's every way looks pure,\n"
-    "  but it is the LORD who weighs the spirit. (16:2)",
+    "Whatever a person does looks pure to him,\n"
+    "  but the LORD takes the measure of the spirit. (16:2)",
 
-    "Roll your works onto the LORD,\n"
-    "  and your plans will be made firm. (16:3)",
+    "Put your work in the LORD's hands,\n"
+    "  and your plans will stand firm. (16:3)",
 
-    "The LORD made all things, each for its own end,\n"
-    "  the wicked too, for the day of calamity. (16:4)",
+    "Nothing the LORD made is without its purpose;\n"
+    "  the wicked too are meant for the day of disaster. (16:4)",
 
-    "Every proud heart is loathsome to the LORD;\n"
-    "  rest assured, such a one will not go unpunished. (16:5)",
+    "Pride of heart in anyone disgusts the LORD;\n"
+    "  you can be certain they will pay for it. (16:5)",
 
-    "By loyal love and faithfulness guilt is atoned for,\n"
-    "  and by reverence for the LORD one turns from evil. (16:6)",
+    "Loyal love and faithfulness wipe guilt away,\n"
+    "  and those who revere the LORD stay clear of evil. (16:6)",
 
-    "When the LORD is pleased with a person's ways,\n"
-    "  he causes even his foes to make peace with him. (16:7)",
+    "If a person's life pleases the LORD,\n"
+    "  he brings even his enemies to terms with him. (16:7)",
 
-    "Better a little with what is right\n"
-    "  than a large income without justice. (16:8)",
+    "Better to be righteous with little\n"
+    "  than to rake in great profits unjustly. (16:8)",
 
-    "A person's heart maps out his way,\n"
-    "  but the LORD makes his steps firm. (16:9)",
+    "A person thinks out the road he will take,\n"
+    "  but the LORD sets each step in place. (16:9)",
 
-    "Inspired decisions are on a king's lips;\n"
-    "  when he judges, his mouth does not err. (16:10)",
+    "A king speaks with an oracle's authority;\n"
+    "  when he judges, his words do justice no wrong. (16:10)",
 
-    "The LORD owns the honest balance and scales;\n"
-    "  every weight in the pouch is his handiwork. (16:11)",
+    "Fair balances and scales belong to the LORD;\n"
+    "  he made every stone weight in the bag. (16:11)",
 
-    "Doing wrong is detestable for kings,\n"
-    "  for a throne is made secure by righteousness. (16:12)",
+    "For kings to do evil is an outrage,\n"
+    "  since a throne stands firm on righteousness. (16:12)",
 
-    "Truthful lips win the favor of kings;\n"
-    "  they love one who speaks what is upright. (16:13)",
+    "Honest speech is what pleases kings,\n"
+    "  and one who speaks uprightly has their love. (16:13)",
 
-    "A king's fury is a herald of death,\n"
-    "  but a wise person will pacify it. (16:14)",
+    "A king's anger sends death's messengers;\n"
+    "  it takes a wise man to soothe it. (16:14)",
 
-    "A king's shining face means life;\n"
-    "  his favor is like a cloud of spring rain. (16:15)",
+    "When the king smiles on you, you live;\n"
+    "  his goodwill is a cloud heavy with spring rain. (16:15)",
 
-    "How much better to acquire wisdom than gold!\n"
-    "  Gaining insight is to be chosen over silver. (16:16)",
+    "Wisdom is a far better prize than gold,\n"
+    "  and insight a worthier choice than silver. (16:16)",
 
-    "The road of the upright steers clear of evil;\n"
-    "  whoever watches his way guards his life. (16:17)",
+    "The upright keep to a road that skirts evil;\n"
+    "  to mind your road is to protect your life. (16:17)",
 
-    "Ahead of collapse comes pride,\n"
-    "  and ahead of stumbling, a haughty spirit. (16:18)",
+    "Pride shows up just before the ruin,\n"
+    "  a lofty spirit just before the stumble. (16:18)",
 
-    "Better to be humble in spirit with the lowly\n"
-    "  than to split the loot with the proud. (16:19)",
+    "Humility among the poor is better\n"
+    "  than a share of the spoils among the proud. (16:19)",
 
-    "Whoever heeds the word will find good,\n"
-    "  and one who trusts in the LORD is happy. (16:20)",
+    "Mind the word, and good will come your way;\n"
+    "  trust in the LORD, and you will be happy. (16:20)",
 
-    "One wise in heart is known as discerning,\n"
-    "  and sweet speech adds to persuasion. (16:21)",
+    "People call the wise-hearted discerning,\n"
+    "  and sweet words make teaching persuasive. (16:21)",
 
-    "Insight is a spring of life to its owner,\n"
-    "  but folly is the correction of fools. (16:22)",
+    "To have good sense is to own a spring of life,\n"
+    "  but fools are chastised by their own folly. (16:22)",
 
-    "A wise heart makes the mouth prudent\n"
-    "  and adds persuasion to the lips. (16:23)",
+    "A wise mind teaches the mouth good sense\n"
+    "  and makes the lips more persuasive. (16:23)",
 
-    "Kind words are a honeycomb,\n"
-    "  sweet to the soul, a cure for the bones. (16:24)",
+    "Words kindly spoken are honey from the comb;\n"
+    "  they sweeten the soul and mend the bones. (16:24)",
 
-    "A road may seem straight to a person,\n"
-    "  yet where it ends are the ways of death. (16:25)",
+    "A person may be sure a road is the right one,\n"
+    "  yet at its end lie the paths of death. (16:25)",
 
-    "A laborer's hunger labors for him,\n"
-    "  for his mouth drives him on. (16:26)",
+    "A worker's hunger keeps him toiling,\n"
+    "  for his mouth prods him on. (16:26)",
 
-    "A scoundrel digs up trouble,\n"
-    "  and his lips are like a searing fire. (16:27)",
+    "A worthless man digs for mischief,\n"
+    "  and his lips scorch like fire. (16:27)",
 
-    "A twisted person stirs up strife,\n"
-    "  and a gossip drives close friends apart. (16:28)",
+    "The perverse man lets quarrels loose,\n"
+    "  and a whisperer breaks up the closest of friends. (16:28)",
 
-    "A violent person lures his neighbor\n"
-    "  and draws him onto a path that is not good. (16:29)",
+    "The violent man sweet-talks his neighbor\n"
+    "  and walks him down a bad road. (16:29)",
 
-    "One who narrows his eyes is devising perverse things;\n"
-    "  one who presses his lips together carries out evil. (16:30)",
+    "A man who narrows his eyes is hatching something crooked;\n"
+    "  once he tightens his lips, the evil is done. (16:30)",
 
-    "Gray hair is a splendid crown;\n"
-    "  it is found on the path of righteousness. (16:31)",
+    "A gray head wears a crown of beauty,\n"
+    "  found along the road of righteousness. (16:31)",
 
-    "Better to be patient than a warrior,\n"
-    "  and to master one's temper than to capture a city. (16:32)",
+    "Patience is worth more than a warrior's might,\n"
+    "  and ruling your temper more than taking a city. (16:32)",
 
-    "The lot is tossed into the lap,\n"
-    "  but every decision it gives comes from the LORD. (16:33)",
+    "Lots are thrown into the lap,\n"
+    "  yet how each one falls, the LORD decides. (16:33)",
 
     // Chapter 17
     "Better a crust of dry bread and calm\n"
