@@ -1226,279 +1226,279 @@ const char *const prov[] = {
 
     // Chapter 23
     "When you sit at a ruler's table,\n"
-    "  mark well what is set before you,\n"
-    "  and hold a knife to your own throat\n"
-    "  if you have a big appetite.\n"
-    "  Do not long for his rich dishes,\n"
-    "  for it is food that deceives. (23:1-3)",
+    "  look hard at what is in front of you;\n"
+    "  if your appetite runs large,\n"
+    "  set a knife to your throat.\n"
+    "  Feel no craving for his fine fare,\n"
+    "  for it is a meal that lies to you. (23:1-3)",
 
-    "Do not exhaust yourself in the chase for wealth;\n"
-    "  be wise enough to stop. (23:4)",
+    "Do not drain your strength to grow rich;\n"
+    "  let your good sense call a halt. (23:4)",
 
-    "Your eyes light on it, and it is no more,\n"
-    "  for it will surely sprout wings\n"
-    "  and soar into the sky like an eagle.\n"
+    "Let your eyes fly to wealth, and it has vanished;\n"
+    "  it is bound to grow wings\n"
+    "  and take to the heavens like an eagle.\n"
     "                              (23:5)",
 
     "Do not dine with a grudging man\n"
-    "  or long for his rich dishes,\n"
+    "  or set your heart on his fine fare,\n"
     "  for he keeps a tally within himself.\n"
     "  \"Eat and drink!\" he urges you,\n"
-    "  but his heart is not with you.\n"
-    "  The bite you have eaten you will throw up,\n"
-    "  and your kind words will be spent for nothing. (23:6-8)",
+    "  but his heart is not in it.\n"
+    "  Up will come the scrap you swallowed,\n"
+    "  and your gracious words will be thrown away. (23:6-8)",
 
-    "Say nothing in a fool's hearing,\n"
-    "  for he will sneer at the wisdom of your words. (23:9)",
+    "Keep your words from a fool's ears;\n"
+    "  he will only look down on the sense in them. (23:9)",
 
-    "Do not shift an age-old boundary line\n"
-    "  or trespass on the fields of orphans;\n"
-    "  for the One who redeems them is strong;\n"
-    "  he will argue their case against you. (23:10-11)",
+    "Leave the old boundary stone where it stands,\n"
+    "  and keep off the land of the fatherless;\n"
+    "  they have a strong redeemer,\n"
+    "  and he will bring their suit against you. (23:10-11)",
 
-    "Turn your mind to discipline\n"
-    "  and open your ears to words of knowledge. (23:12)",
+    "Bend your mind to correction,\n"
+    "  and lend your ears when knowledge speaks. (23:12)",
 
-    "Do not spare a child correction;\n"
-    "  if you use the rod on him, he will not die.\n"
-    "  Beat him with the rod,\n"
-    "  and you will rescue his soul from Sheol. (23:13-14)",
+    "Do not deny a boy the discipline he needs;\n"
+    "  a stroke of the rod will not be his death.\n"
+    "  Take the rod to him yourself,\n"
+    "  and you snatch his life from Sheol. (23:13-14)",
 
-    "My son, if your heart grows wise,\n"
-    "  my own heart too will be glad;\n"
-    "  I will exult deep within\n"
-    "  when your lips say what is upright.\n"
+    "My son, a wise heart in you\n"
+    "  puts gladness in mine as well;\n"
+    "  deep inside I will sing for joy\n"
+    "  when right words come from your lips.\n"
     "                              (23:15-16)",
 
-    "Do not let your heart be jealous of sinners;\n"
-    "  rather, hold to the fear of the LORD all day long.\n"
-    "  For then you surely have a future,\n"
-    "  and your hope will not be cut short.\n"
+    "Do not let sinners stir envy in your heart;\n"
+    "  live in the fear of the LORD the whole day through.\n"
+    "  Then a future is truly yours,\n"
+    "  and nothing will cut your hope away.\n"
     "                              (23:17-18)",
 
-    "Hear me, my son, and grow wise;\n"
-    "  guide your heart along the way.\n"
-    "  Do not sit among those who swill wine\n"
-    "  or who stuff themselves with meat,\n"
-    "  for the drunkard and the glutton end up poor,\n"
-    "  and their dozing dresses them in tatters. (23:19-21)",
+    "Pay heed, my son, and gain wisdom;\n"
+    "  set your heart straight on the road.\n"
+    "  Do not join the crowd that soaks up wine\n"
+    "  and wolfs down meat,\n"
+    "  for drunkard and glutton both sink into want,\n"
+    "  and their drowsing ends with rags on their backs. (23:19-21)",
 
-    "Heed the father who begot you,\n"
-    "  and do not slight your mother when she grows old. (23:22)",
+    "Heed the father whose child you are,\n"
+    "  and when your mother is old, never look down on her. (23:22)",
 
-    "Acquire the truth and never sell it off,\n"
-    "  and wisdom, discipline, and insight too. (23:23)",
+    "Truth is worth buying and never worth selling;\n"
+    "  so too are wisdom, discipline, and insight. (23:23)",
 
-    "The father of the righteous will be full of joy;\n"
-    "  he who has a wise son will delight in him.\n"
-    "  Let your father and your mother be happy;\n"
-    "  let her who bore you be joyful. (23:24-25)",
+    "A righteous child fills his father with joy;\n"
+    "  a wise son delights the man who fathered him.\n"
+    "  May gladness come to your father and mother,\n"
+    "  and joy to the one who bore you. (23:24-25)",
 
-    "Give me your heart, my son,\n"
-    "  and let your eyes delight in my paths,\n"
-    "  for a harlot is a deep ditch,\n"
-    "  and a foreign woman a narrow well.\n"
-    "  She lurks like a thief in ambush\n"
-    "  and increases the number of traitors among men. (23:26-28)",
+    "Entrust your heart to me, my son;\n"
+    "  let my ways please your eyes,\n"
+    "  for the harlot is a pit dug deep,\n"
+    "  the foreign woman a narrow-mouthed well.\n"
+    "  She lurks as a robber does\n"
+    "  and swells the ranks of the faithless. (23:26-28)",
 
     "Whose is the woe? Whose the grief?\n"
     "  Whose the quarrels, whose the complaining?\n"
     "  Who is bruised for no reason?\n"
     "  Whose eyes are red?\n"
-    "  Those who linger late over wine,\n"
+    "  Those who stay on and on at the wine,\n"
     "  who go searching for mixed wine.\n"
-    "  Do not stare at the wine as it glows red,\n"
-    "  as it gleams in the cup\n"
+    "  Keep your eyes off wine that glows red,\n"
+    "  when it winks at you from the cup\n"
     "  and slides down so easily.\n"
-    "  In the end it strikes like a snake,\n"
+    "  At the last it has a serpent's bite,\n"
     "  and its poison is a viper's.\n"
-    "  Your eyes will see strange sights,\n"
-    "  and your mind will speak twisted things.\n"
-    "  You will be like someone asleep out on the open sea,\n"
-    "  like one lying at the top of a mast.\n"
-    "  \"They struck me, yet I felt no pain;\n"
-    "  they pounded me, and I never knew.\n"
-    "  When will I wake? I will go and seek one more.\" (23:29-35)",
+    "  Strange shapes will swim before your eyes,\n"
+    "  and your mind will spill out twisted talk.\n"
+    "  You will be like one stretched out in mid-ocean,\n"
+    "  like one asleep high in the rigging.\n"
+    "  \"I was hit, and it did not hurt;\n"
+    "  I was beaten and never knew.\n"
+    "  When will I wake? Then back I go for more.\" (23:29-35)",
 
     // Chapter 24
-    "Do not be jealous of evil men\n"
-    "  or wish to spend time with them,\n"
-    "  for their minds are set on violence,\n"
-    "  and their lips speak of harm. (24:1-2)",
+    "Evil men are not to be envied,\n"
+    "  nor their company sought;\n"
+    "  their hearts hatch violence,\n"
+    "  and their lips talk mischief. (24:1-2)",
 
-    "A house is built with wisdom\n"
-    "  and made firm with understanding;\n"
-    "  with knowledge its rooms are filled\n"
-    "  with every treasure, rare and lovely. (24:3-4)",
+    "It takes wisdom to build a house\n"
+    "  and understanding to make it firm;\n"
+    "  it takes knowledge to stock its rooms\n"
+    "  with every sort of wealth, costly and fine. (24:3-4)",
 
-    "A wise man has great strength,\n"
-    "  and one who knows grows ever stronger;\n"
-    "  for with skilled direction you can fight your war,\n"
-    "  and with many counselors you will win. (24:5-6)",
+    "Wisdom makes a man mighty,\n"
+    "  and knowledge adds to his strength;\n"
+    "  you go to war on shrewd advice,\n"
+    "  and many counselors win the day. (24:5-6)",
 
-    "Wisdom is out of a fool's reach;\n"
-    "  at the city gate he keeps his mouth shut. (24:7)",
+    "Wisdom hangs beyond a fool's reach;\n"
+    "  at the gate he sits without a word. (24:7)",
 
     "He who devises harm will earn the name of a master schemer. (24:8)",
 
-    "Plotting folly is sin,\n"
-    "  and a scoffer is hateful to people. (24:9)",
+    "A fool's scheming is sin,\n"
+    "  and the scoffer is loathed by all. (24:9)",
 
-    "If you go slack when hard times come,\n"
-    "  your strength is meager indeed. (24:10)",
+    "Go slack when hard times press,\n"
+    "  and your strength is shown to be thin. (24:10)",
 
-    "Deliver those who are being hauled off to death;\n"
-    "  hold back those who stumble toward the killing.\n"
-    "  Should you say, \"Look, we did not know this,\"\n"
-    "  will not the One who weighs hearts see through it?\n"
-    "  He who watches over your life, will he not know?\n"
-    "  And will he not pay each person back for his deeds? (24:11-12)",
+    "Save the people being dragged off to die,\n"
+    "  and stop those who totter toward the slaughter.\n"
+    "  If you plead, \"We never knew of it,\"\n"
+    "  does the One who weighs hearts not see through that?\n"
+    "  The One who guards your life knows it well,\n"
+    "  and he will give each person what his deeds have earned. (24:11-12)",
 
-    "My son, eat honey, for honey is good,\n"
-    "  and the comb's drippings are sweet on your tongue.\n"
-    "  Know that wisdom is like honey to your soul:\n"
-    "  find it, and there is a future for you,\n"
+    "Honey is good, my son, so eat it,\n"
+    "  and the comb's fresh honey pleases your palate.\n"
+    "  In the same way, get to know wisdom for your soul;\n"
+    "  once you find it, you have a future,\n"
     "  and your hope will not come to nothing. (24:13-14)",
 
-    "Do not lie in ambush, wicked man, at the home of the righteous;\n"
-    "  do not raid his resting place;\n"
-    "  for a righteous man falls seven times and gets up again,\n"
-    "  but the wicked are toppled by calamity. (24:15-16)",
+    "Wicked man, do not crouch in wait by the home of the righteous,\n"
+    "  and do not wreck the place where he rests;\n"
+    "  for the righteous is up again after seven falls,\n"
+    "  while trouble sends the wicked sprawling. (24:15-16)",
 
-    "Do not celebrate when your enemy falls,\n"
-    "  and do not let your heart leap when he trips,\n"
-    "  or the LORD will see it and be displeased\n"
-    "  and turn his anger away from him.\n"
+    "When your enemy goes down, do not cheer;\n"
+    "  when he stumbles, keep your heart from dancing,\n"
+    "  or the LORD, seeing it, will think it wrong\n"
+    "  and draw his anger back from your foe.\n"
     "                              (24:17-18)",
 
     "Do not get heated over evildoers\n"
-    "  or be jealous of the wicked,\n"
-    "  for no future awaits the evil man;\n"
-    "  the lamp of the wicked goes dark. (24:19-20)",
+    "  or eye the wicked with envy,\n"
+    "  for the evil man has nothing ahead of him;\n"
+    "  the wicked man's lamp will die out. (24:19-20)",
 
-    "My son, revere the LORD and the king;\n"
-    "  have nothing to do with those bent on change;\n"
-    "  for their disaster will arise in a moment,\n"
-    "  and who knows the ruin that those two can bring? (24:21-22)",
+    "My son, hold the LORD and the king in awe,\n"
+    "  and do not mix with those who crave upheaval;\n"
+    "  their ruin can spring up without warning,\n"
+    "  and who knows what doom those two can deal? (24:21-22)",
 
-    "These too are sayings of the wise:\n"
-    "  To favor one side in judgment is wrong.\n"
-    "  Whoever tells the guilty, \"You are innocent,\"\n"
-    "  will be cursed by peoples and denounced by nations;\n"
-    "  but those who reprove the guilty will find delight,\n"
-    "  and a rich blessing will rest on them.\n"
+    "The wise have said this as well:\n"
+    "  it is wrong to judge by who stands before you.\n"
+    "  Declare the guilty innocent,\n"
+    "  and peoples will curse you, nations revile you;\n"
+    "  but those who take the guilty to task will fare well,\n"
+    "  and they will be blessed with good things.\n"
     "                              (24:23-25)",
 
-    "Whoever answers honestly\n"
-    "  gives a kiss upon the lips. (24:26)",
+    "Give a straight answer,\n"
+    "  and you have planted a kiss on the lips. (24:26)",
 
-    "Get your outdoor tasks done\n"
-    "  and make your field ready for yourself;\n"
-    "  then you can build your house.\n"
+    "First see to your work outdoors\n"
+    "  and put things in order in the field;\n"
+    "  only then build your house.\n"
     "                              (24:27)",
 
-    "Do not bear witness against your neighbor for no reason,\n"
-    "  or use your lips to deceive. (24:28)",
+    "Never stand witness against your neighbor without grounds;\n"
+    "  would you turn your lips to lying? (24:28)",
 
-    "Do not say, \"As he treated me, so I will treat him;\n"
-    "  I will repay the man for what he did.\" (24:29)",
+    "Do not say, \"I will give him back what he gave me;\n"
+    "  I will settle with the man for his deeds.\" (24:29)",
 
-    "I walked past a sluggard's field,\n"
-    "  past the vineyard of a man without sense,\n"
-    "  and look, thorns had sprung up all over it,\n"
-    "  nettles hid its ground,\n"
-    "  and its stone wall was torn down.\n"
-    "  I saw it and pondered it;\n"
-    "  I looked and took the lesson:\n"
-    "  a bit more sleep, a bit more dozing,\n"
-    "  hands folded a while longer to rest,\n"
-    "  and poverty will come upon you like a prowler,\n"
-    "  and want like a man bearing a shield.\n"
+    "My way took me by a lazy man's field,\n"
+    "  by the vineyard of someone with no sense:\n"
+    "  thorns had overrun the whole of it,\n"
+    "  nettles blanketed the ground,\n"
+    "  and its stone wall lay in rubble.\n"
+    "  I looked, and I took it to heart;\n"
+    "  what I saw taught me this:\n"
+    "  sleep a little, doze a little,\n"
+    "  fold your hands a little to lie back,\n"
+    "  and poverty will creep up on you like a drifter,\n"
+    "  and want will march in like a soldier.\n"
     "                              (24:30-34)",
 
     // Chapter 25
-    "God's glory is to keep a matter hidden;\n"
-    "  kings' glory is to search a matter out. (25:2)",
+    "God gains glory by keeping things hidden,\n"
+    "  and kings gain glory by probing them. (25:2)",
 
-    "As the heavens are high and the earth is deep,\n"
-    "  so the hearts of kings are past searching out. (25:3)",
+    "The sky for height, the earth for depth,\n"
+    "  and no one can plumb the hearts of kings. (25:3)",
 
-    "Clear the dross out of the silver,\n"
-    "  and a vessel comes forth for the smith;\n"
-    "  clear the wicked out of the king's presence,\n"
-    "  and his throne will stand firm in righteousness. (25:4-5)",
+    "Once the dross is skimmed from the silver,\n"
+    "  the smith can shape a vessel from it;\n"
+    "  once the wicked are driven from the king's side,\n"
+    "  righteousness will hold his throne firm. (25:4-5)",
 
     "Do not put on airs before the king\n"
-    "  or take your place among the great;\n"
-    "  it is better to be told, \"Step up here,\"\n"
-    "  than to be humbled in front of a noble\n"
+    "  or stand where the great have their place;\n"
+    "  you would rather be asked, \"Move up here,\"\n"
+    "  than be sent lower before a noble\n"
     "  whom your own eyes have seen.\n"
     "                              (25:6-7)",
 
-    "Do not rush to take a dispute to court,\n"
-    "  or what will you do when it is over\n"
-    "  and your neighbor has humiliated you? (25:8)",
+    "Do not be quick to go to law,\n"
+    "  for where will you be at the end of it\n"
+    "  if your neighbor leaves you disgraced? (25:8)",
 
-    "Plead your cause with your neighbor directly,\n"
-    "  but do not betray someone else's secret,\n"
-    "  or the one who hears will shame you\n"
-    "  and your bad name will not go away.\n"
+    "Take up your quarrel with your neighbor face to face,\n"
+    "  and leave another man's secret untold,\n"
+    "  or whoever hears of it will put you to shame,\n"
+    "  and the stain on your name will never fade.\n"
     "                              (25:9-10)",
 
     "Golden apples set in silver filigree:\n"
     "  such is a word spoken at the right moment. (25:11)",
 
-    "A gold earring, an ornament of pure gold:\n"
-    "  such is a wise reprover to an ear that heeds. (25:12)",
+    "A gold earring, a jewel of fine gold:\n"
+    "  such is a wise man's correction on an ear that listens. (25:12)",
 
-    "Like snowy coolness at harvest time\n"
-    "  is a reliable envoy to those who send him;\n"
-    "  he restores his masters' spirits. (25:13)",
+    "A trusty messenger is to those who send him\n"
+    "  what a chill of snow is at harvest:\n"
+    "  he puts new life into his masters. (25:13)",
 
-    "Clouds and wind, and yet no rain:\n"
-    "  so is one who brags of a gift he never gives. (25:14)",
+    "Clouds and wind, and not a drop of rain:\n"
+    "  so is a man who brags of gifts that never come. (25:14)",
 
-    "By patience a ruler can be won over,\n"
-    "  and a soft tongue shatters bone. (25:15)",
+    "Be slow to anger, and even a ruler can be swayed;\n"
+    "  a soft tongue can snap bone. (25:15)",
 
-    "Have you found honey? Eat only what you need,\n"
-    "  lest you be glutted with it and vomit it up. (25:16)",
+    "When you come across honey, stop at enough,\n"
+    "  or you will glut yourself and bring it back up. (25:16)",
 
-    "Visit your neighbor's house only now and then,\n"
-    "  or he will weary of you and hate you. (25:17)",
+    "Keep your visits to your neighbor's house few,\n"
+    "  or he will grow sick of you and hate you. (25:17)",
 
     "A club, a sword, a sharpened arrow:\n"
     "  so is a false witness against a neighbor. (25:18)",
 
-    "A decaying tooth, a stumbling foot:\n"
+    "A cracked tooth, a foot that gives way:\n"
     "  such is leaning on a traitor when trouble comes. (25:19)",
 
-    "Like stripping off a coat on a cold day,\n"
-    "  like vinegar poured on soda,\n"
-    "  is one who sings to a troubled heart. (25:20)",
+    "Shedding a coat on a frosty day,\n"
+    "  soda doused with vinegar:\n"
+    "  so it is to sing songs to one who is sick at heart. (25:20)",
 
-    "If your enemy hungers, feed him bread;\n"
-    "  if he thirsts, give him water to drink;\n"
-    "  for you will pile hot coals on his head,\n"
-    "  and the LORD will repay you. (25:21-22)",
+    "Is your enemy hungry? Give him bread.\n"
+    "  Is he thirsty? Give him water.\n"
+    "  That way you scoop hot coals onto his head,\n"
+    "  and the LORD will see that you are repaid. (25:21-22)",
 
-    "As the north wind gives birth to rain,\n"
-    "  so a secretive tongue brings scowling faces. (25:23)",
+    "Out of the north wind comes rain,\n"
+    "  and out of talk behind someone's back, angry faces. (25:23)",
 
-    "A corner of the rooftop is a better home\n"
-    "  than a house shared with a contentious wife. (25:24)",
+    "You are better off in a corner of the rooftop\n"
+    "  than under one roof with a wife who loves a quarrel. (25:24)",
 
-    "As cold water to a soul that is faint,\n"
-    "  so is good news from a faraway country. (25:25)",
+    "Good news from far away\n"
+    "  is cold water to one faint with thirst. (25:25)",
 
-    "A churned-up spring, a spoiled fountain:\n"
-    "  so is the righteous who yields before the wicked. (25:26)",
+    "A spring trampled to mud, a fouled well:\n"
+    "  so is the righteous man who buckles before the wicked. (25:26)",
 
-    "Too much honey does no good,\n"
-    "  and seeking glory for oneself is no glory. (25:27)",
+    "Gorging on honey does harm,\n"
+    "  and chasing your own glory wins you none. (25:27)",
 
-    "Like a city breached, left without walls,\n"
-    "  is one with no restraint on his spirit. (25:28)",
+    "A city broken open, its wall gone:\n"
+    "  that is a man who cannot rein in his spirit. (25:28)",
 
     // Chapter 26
     "Snow in summer, rain at harvest:\n"
