@@ -727,230 +727,230 @@ const char *const prov[] = {
     "  yet how each one falls, the LORD decides. (16:33)",
 
     // Chapter 17
-    "Better a crust of dry bread and calm\n"
-    "  than a house full of feasts and fighting. (17:1)",
+    "Dry bread with quiet is worth more\n"
+    "  than a house heaped with feasts and quarrels. (17:1)",
 
-    "A wise servant will rule over a son who brings shame\n"
-    "  and will share the inheritance among the brothers. (17:2)",
+    "A servant with sense will be set over a shameful son\n"
+    "  and get a share as the brothers divide the estate. (17:2)",
 
     "Silver is proved in the crucible, gold in the furnace,\n"
-    "  but the LORD tests hearts. (17:3)",
+    "  but hearts are assayed by the LORD. (17:3)",
 
-    "An evildoer pays heed to wicked lips;\n"
-    "  a liar lends his ear to a ruinous tongue. (17:4)",
+    "A wrongdoer hangs on every wicked word,\n"
+    "  and a liar heeds a tongue bent on ruin. (17:4)",
 
-    "Whoever sneers at the poor affronts their Maker;\n"
-    "  whoever delights in calamity will not go free. (17:5)",
+    "Ridicule the poor, and you affront their Maker;\n"
+    "  be glad at another's ruin, and you will answer for it. (17:5)",
 
     "The old wear their grandchildren as a crown,\n"
     "  and children take pride in their fathers. (17:6)",
 
-    "Fine speech does not suit a fool,\n"
-    "  much less do lying lips suit a noble. (17:7)",
+    "When a boor talks grandly, it jars;\n"
+    "  when a noble lies, it jars far more. (17:7)",
 
-    "To its owner a bribe is a lucky stone;\n"
-    "  in all he turns to, he succeeds. (17:8)",
+    "To its owner a bribe seems a lucky stone;\n"
+    "  it works for him at every turn. (17:8)",
 
-    "Whoever covers over a wrong is seeking love,\n"
-    "  but one who harps on it divides close friends. (17:9)",
+    "Draw a veil over a wrong, and you seek love;\n"
+    "  rake it up again, and you split close friends. (17:9)",
 
-    "One rebuke reaches the discerning more deeply\n"
-    "  than a hundred lashes reach a fool. (17:10)",
+    "A word of rebuke sinks into the discerning\n"
+    "  as a hundred strokes never sink into a fool. (17:10)",
 
-    "The evil man looks for nothing but revolt;\n"
-    "  a ruthless messenger will be sent against him. (17:11)",
+    "Rebellion is all a wicked man looks for,\n"
+    "  and a pitiless envoy is sent to deal with him. (17:11)",
 
-    "Sooner meet a she-bear robbed of her young\n"
-    "  than a fool in the midst of his folly. (17:12)",
+    "Face a she-bear whose cubs are taken\n"
+    "  sooner than a fool deep in his folly. (17:12)",
 
-    "If anyone repays good with evil,\n"
-    "  evil will never leave his house. (17:13)",
+    "Whoever answers good with harm\n"
+    "  will find his house never free of harm. (17:13)",
 
-    "Opening a quarrel is like letting out water;\n"
-    "  stop, then, before the fight bursts forth. (17:14)",
+    "A quarrel begins like water let through a sluice;\n"
+    "  so let it go before it bursts its banks. (17:14)",
 
-    "One who clears the guilty, one who condemns the just:\n"
-    "  the LORD loathes them both. (17:15)",
+    "Declare the guilty innocent or the innocent guilty,\n"
+    "  and either way the LORD abhors it. (17:15)",
 
-    "Why should a fool hold money to buy wisdom\n"
-    "  when he has no sense? (17:16)",
+    "What good is a fool's money for buying wisdom\n"
+    "  when he has no head for it? (17:16)",
 
-    "A friend is loving in every season,\n"
-    "  and a brother is born to share in trouble. (17:17)",
+    "A friend's love holds in every season,\n"
+    "  and it is for hard times that a brother is born. (17:17)",
 
-    "A man lacking sense strikes a bargain with his hand\n"
-    "  and becomes guarantor in front of his neighbor. (17:18)",
+    "A man with no sense shakes hands on a pledge\n"
+    "  and binds himself for a debt as his neighbor looks on. (17:18)",
 
-    "Whoever loves wrongdoing loves strife,\n"
-    "  and one who raises his gate high seeks a fall. (17:19)",
+    "To love wrongdoing is to love a quarrel;\n"
+    "  raise a lofty gate, and you are asking for a fall. (17:19)",
 
-    "One whose heart is crooked finds nothing good,\n"
-    "  and one with a twisted tongue falls into harm. (17:20)",
+    "A crooked heart never lights on anything good,\n"
+    "  and a slippery tongue lands a man in trouble. (17:20)",
 
-    "He who fathers a fool gets grief from it;\n"
-    "  the father of a godless fool knows no joy. (17:21)",
+    "Father a fool, and you father your own grief;\n"
+    "  a boor's father is a stranger to joy. (17:21)",
 
-    "A glad heart heals like good medicine,\n"
-    "  but a downcast spirit parches the bones. (17:22)",
+    "Gladness of heart helps the body mend,\n"
+    "  but a stricken spirit withers the very bones. (17:22)",
 
-    "A wicked man takes a bribe slipped from the cloak\n"
-    "  to bend the paths of justice. (17:23)",
+    "From under a cloak the wicked man takes his bribe,\n"
+    "  to turn justice aside from its road. (17:23)",
 
-    "Wisdom is in front of the discerning,\n"
-    "  but a fool's eyes stray to the ends of the earth. (17:24)",
+    "Wisdom is close at hand for the discerning;\n"
+    "  a fool stares off to the ends of the earth. (17:24)",
 
-    "A foolish son vexes his father\n"
-    "  and brings bitterness to the woman who bore him. (17:25)",
+    "A father is galled by a foolish son,\n"
+    "  and the mother who bore him tastes bitterness. (17:25)",
 
-    "To fine the innocent is not good,\n"
-    "  nor to flog noble people for their uprightness. (17:26)",
+    "Even to fine the innocent is wrong,\n"
+    "  and so is flogging nobles for doing right. (17:26)",
 
-    "One who holds back his words has knowledge,\n"
-    "  and one with a calm spirit has understanding. (17:27)",
+    "The one who knows is sparing with his words,\n"
+    "  and the one who understands keeps a cool head. (17:27)",
 
-    "Even a fool, if he keeps quiet, is taken for wise;\n"
-    "  with his lips closed, he seems discerning. (17:28)",
+    "Even a fool can pass for wise by saying nothing;\n"
+    "  shut lips make him look like a man of sense. (17:28)",
 
     // Chapter 18
-    "One who cuts himself off pursues his own desires;\n"
-    "  he bristles at all good sense. (18:1)",
+    "The one who keeps apart is out for what he wants;\n"
+    "  he picks a quarrel with all sound advice. (18:1)",
 
-    "A fool finds no delight in understanding,\n"
-    "  but only in laying bare his own mind. (18:2)",
+    "Understanding holds no charm for a fool;\n"
+    "  he enjoys only putting his mind on display. (18:2)",
 
-    "When the wicked come, contempt comes too,\n"
-    "  and dishonor brings scorn with it. (18:3)",
+    "Contempt comes in with the wicked,\n"
+    "  and reproach follows close on shame. (18:3)",
 
-    "A person's words are deep waters;\n"
-    "  wisdom's spring is a brook running full. (18:4)",
+    "A person's words run deep as water;\n"
+    "  wisdom's source wells up as a rushing stream. (18:4)",
 
-    "It is wrong to show favor to the wicked\n"
-    "  or to thrust aside the innocent in court. (18:5)",
+    "Siding with the wicked is wrong,\n"
+    "  and so is pushing the innocent aside in court. (18:5)",
 
-    "A fool's lips lead him into strife,\n"
-    "  and his mouth asks to be struck. (18:6)",
+    "A fool talks his way into quarrels;\n"
+    "  his mouth cries out for a thrashing. (18:6)",
 
-    "A fool's own mouth brings him to ruin;\n"
-    "  his lips lay a trap for his life. (18:7)",
+    "A fool is wrecked by his own mouth;\n"
+    "  his lips are the snare that catches him. (18:7)",
 
-    "A slanderer's whispers are like tasty bites;\n"
-    "  they slip down into the depths of the body. (18:8)",
+    "A gossip's tales are gulped down like treats;\n"
+    "  they go down to the pit of the stomach. (18:8)",
 
-    "The one who is lax about his work\n"
-    "  is a true brother of the destroyer. (18:9)",
+    "Whoever lets his work go slack\n"
+    "  is next of kin to the wrecker. (18:9)",
 
-    "The LORD's name is a tower of strength;\n"
-    "  the righteous run into it and are lifted out of reach. (18:10)",
+    "The LORD's name stands like a fortress tower;\n"
+    "  the righteous flee to it and are set beyond reach. (18:10)",
 
-    "Wealth is the rich man's stronghold;\n"
-    "  in his imagination it is a towering wall. (18:11)",
+    "A rich man shelters in his wealth as in a fortress,\n"
+    "  and he fancies it a soaring rampart. (18:11)",
 
     "A person's heart swells with pride before ruin,\n"
-    "  but humility walks ahead of honor. (18:12)",
+    "  but humility is the herald of honor. (18:12)",
 
-    "Whoever answers before he has heard\n"
-    "  shows folly and brings shame on himself. (18:13)",
+    "Answer before you have heard the matter out,\n"
+    "  and you show folly and earn disgrace. (18:13)",
 
-    "The human spirit upholds one in sickness,\n"
-    "  but a broken spirit, who can bear it? (18:14)",
+    "A person's spirit will see him through illness,\n"
+    "  but no one can bear up under a crushed spirit. (18:14)",
 
-    "The mind of the discerning gains knowledge,\n"
-    "  and the ear of the wise seeks it out. (18:15)",
+    "A discerning mind gathers knowledge,\n"
+    "  and wise ears go in search of it. (18:15)",
 
-    "A gift makes room for the giver\n"
-    "  and leads him in before the great. (18:16)",
+    "A gift clears the giver's path\n"
+    "  and gets him an audience with the great. (18:16)",
 
-    "The first to state his case seems in the right,\n"
-    "  until the other side comes and probes him. (18:17)",
+    "The first to plead seems to have right on his side\n"
+    "  until the other party comes and tests his story. (18:17)",
 
-    "The lot puts a stop to disputes\n"
-    "  and judges between mighty rivals. (18:18)",
+    "Quarrels are stilled by the lot,\n"
+    "  and it parts powerful rivals. (18:18)",
 
     // Chapter 19
-    "Better to be poor and walk with integrity\n"
-    "  than to be crooked in speech and a fool. (19:1)",
+    "A poor man who lives with integrity\n"
+    "  is worth more than a fool whose words are twisted. (19:1)",
 
-    "Eagerness without knowledge is not good;\n"
-    "  whoever hurries his steps goes astray. (19:2)",
+    "Zeal that outruns knowledge is a poor thing,\n"
+    "  and hurrying feet take the wrong path. (19:2)",
 
-    "A person's own folly wrecks his path,\n"
-    "  yet his heart is furious with the LORD. (19:3)",
+    "A person's folly overturns his road,\n"
+    "  and his heart turns in fury on the LORD. (19:3)",
 
-    "Riches gather friends in plenty,\n"
-    "  but the poor man is parted from his friend. (19:4)",
+    "Wealth adds friend upon friend,\n"
+    "  but the poor man sees his friend slip away. (19:4)",
 
-    "A lying witness will not be held guiltless,\n"
-    "  and one who breathes out lies will not get away. (19:5)",
+    "A witness who lies will pay for it,\n"
+    "  and a teller of lies will find no way out. (19:5)",
 
-    "Many seek the good graces of a generous man,\n"
-    "  and all are friends to the giver of gifts. (19:6)",
+    "The open-handed man has many seeking his favor,\n"
+    "  and a giver has everyone for a friend. (19:6)",
 
-    "The poor man's own brothers all hate him;\n"
-    "  still more do his friends shun him!\n"
-    "  He chases after them with pleas, but they are gone. (19:7)",
+    "If a poor man's own brothers all hate him,\n"
+    "  his friends will stay away all the more!\n"
+    "  He runs after them, pleading, but they have vanished. (19:7)",
 
-    "Whoever gains sense loves his own life;\n"
-    "  whoever holds on to understanding will prosper. (19:8)",
+    "Get sense, and you show love for your own life;\n"
+    "  guard understanding, and you will fare well. (19:8)",
 
-    "A false witness will not escape his penalty,\n"
-    "  and one who spouts lies will perish. (19:9)",
+    "A witness who lies will pay for it,\n"
+    "  and a spinner of lies will meet his end. (19:9)",
 
-    "Luxury does not suit a fool,\n"
-    "  still less a slave ruling over princes. (19:10)",
+    "A fool living in luxury is unseemly,\n"
+    "  and a slave ruling princes far more so. (19:10)",
 
-    "Prudence makes a person slow to anger,\n"
-    "  and he wins honor by letting a wrong pass. (19:11)",
+    "A person of insight is in no hurry to be angry,\n"
+    "  and his glory lies in passing over a wrong. (19:11)",
 
-    "A king's wrath is like a young lion's growl,\n"
-    "  but his favor falls like dew on the plants. (19:12)",
+    "An angry king growls like a young lion,\n"
+    "  but his goodwill comes down like dew on the meadow. (19:12)",
 
-    "A foolish son brings ruin on his father,\n"
-    "  and a quarrelsome wife is a leak that never stops. (19:13)",
+    "A fool of a son spells ruin for his father,\n"
+    "  and a wife's quarreling drips like a leaking roof. (19:13)",
 
-    "House and riches are handed down from fathers,\n"
-    "  but a prudent wife is a gift from the LORD. (19:14)",
+    "A house and wealth come down the family line,\n"
+    "  but a wife with sense is the LORD's to give. (19:14)",
 
-    "Laziness casts one into deep sleep,\n"
-    "  and the idle will go hungry. (19:15)",
+    "Sloth drops a person into heavy sleep,\n"
+    "  and the shirker will lack bread. (19:15)",
 
-    "One who keeps the command guards his own life;\n"
-    "  whoever is careless of his ways will die. (19:16)",
+    "The commandment kept is a life kept;\n"
+    "  a life lived carelessly ends in death. (19:16)",
 
-    "Whoever pities the poor lends to the LORD,\n"
-    "  who will reward him for the good he did. (19:17)",
+    "Kindness to the poor is money lent to the LORD,\n"
+    "  and he will repay the deed in full. (19:17)",
 
-    "Correct your son while hope remains,\n"
-    "  but do not go so far as to seek his death. (19:18)",
+    "While there is hope, be firm with your son,\n"
+    "  but do not let yourself desire his death. (19:18)",
 
-    "A man of fierce temper will bear the cost;\n"
-    "  bail him out once, and you will do it again. (19:19)",
+    "A hothead must carry the penalty himself;\n"
+    "  step in to save him, and you will be stepping in again. (19:19)",
 
-    "Heed counsel and take correction,\n"
-    "  so that you become wise in your later days. (19:20)",
+    "Give ear to advice and welcome correction,\n"
+    "  and the years ahead will find you wise. (19:20)",
 
-    "A person's heart is full of plans,\n"
-    "  but the LORD's counsel is what endures. (19:21)",
+    "Plan after plan fills a person's heart,\n"
+    "  but only the LORD's purpose will be left standing. (19:21)",
 
-    "What people look for in a man is loyal love;\n"
-    "  better a poor man than a liar. (19:22)",
+    "People long to find faithful love in a man,\n"
+    "  and a poor man ranks above a liar. (19:22)",
 
-    "Reverence for the LORD brings life;\n"
-    "  one sleeps content, and no harm will visit him. (19:23)",
+    "Reverence for the LORD is the road to life;\n"
+    "  one who lives by it sleeps satisfied, safe from harm. (19:23)",
 
-    "The sluggard sinks his hand into the dish\n"
-    "  and will not so much as return it to his mouth. (19:24)",
+    "The idler lets his hand sink into the bowl\n"
+    "  and will not even stir to bring it back to his mouth. (19:24)",
 
-    "Strike a scoffer, and the naive grow wary;\n"
-    "  reprove the discerning, and he will grasp knowledge. (19:25)",
+    "When a mocker is flogged, the naive learn sense;\n"
+    "  a discerning man, once corrected, grasps the lesson. (19:25)",
 
-    "One who mistreats his father and drives off his mother\n"
-    "  is a shameful son who brings dishonor. (19:26)",
+    "A son who ruins his father and turns his mother out\n"
+    "  acts shamefully and brings disgrace. (19:26)",
 
-    "My son, stop listening to instruction,\n"
-    "  and you will stray from all that knowledge teaches. (19:27)",
+    "My son, turn a deaf ear to correction,\n"
+    "  and you will drift out of earshot of knowledge. (19:27)",
 
-    "A worthless witness makes a mockery of justice,\n"
-    "  and the mouth of the wicked laps up wrongdoing. (19:28)",
+    "A scoundrel of a witness scoffs at justice,\n"
+    "  and wicked mouths swallow wrongdoing whole. (19:28)",
 
     // Chapter 20
     "Wine turns a man to scoffing, strong drink to brawling;\n"
@@ -1564,8 +1564,8 @@ const char *const prov[] = {
     "What charcoal does to embers and wood to a flame,\n"
     "  a man who loves a fight does to a quarrel. (26:21)",
 
-    "A gossip's words are gulped down like treats,\n"
-    "  and they sink deep into the inner self. (26:22)",
+    "A gossip's tales are gulped down like treats;\n"
+    "  they go down to the pit of the stomach. (26:22)",
 
     "A clay pot under a silvery glaze:\n"
     "  ardent lips, and behind them an evil heart. (26:23)",
