@@ -7,260 +7,260 @@ namespace proverb {
 
 const char *const prov[] = {
     // Chapter 1
-    "Reverence for the LORD is the first step of knowledge;\n"
-    "  fools scorn wisdom and correction. (1:7)",
+    "Revere the LORD: that is how knowledge begins;\n"
+    "  fools meet wisdom and discipline with contempt. (1:7)",
 
     // Chapter 3
-    "Do not let kindness and faithfulness forsake you:\n"
-    "  tie them around your neck,\n"
-    "  inscribe them on the tablet of your heart.\n"
-    "  So you will gain favor and good esteem\n"
-    "  in the eyes of God and of mankind. (3:3-4)",
+    "Never part with loyal love and faithfulness:\n"
+    "  wear them knotted at your throat,\n"
+    "  let your heart be the tablet they are written on.\n"
+    "  So you will be held in favor and respect\n"
+    "  by God and by people alike. (3:3-4)",
 
-    "Rely on the LORD with your whole heart,\n"
-    "  and do not depend on your own insight.\n"
-    "  Know him in every path you take,\n"
-    "  and he will make your roads straight. (3:5-6)",
+    "Let your trust in the LORD be wholehearted,\n"
+    "  and let your own insight bear none of your weight.\n"
+    "  On every road you take, keep him in mind,\n"
+    "  and he will level the paths you walk. (3:5-6)",
 
-    "Do not be wise in your own sight;\n"
-    "  revere the LORD and turn aside from evil. (3:7)",
+    "Do not think yourself wise;\n"
+    "  stand in awe of the LORD and steer clear of evil. (3:7)",
 
     "Give honor to the LORD from your riches,\n"
     "  from the first of all your yield;\n"
-    "  then your storehouses will be filled with plenty,\n"
-    "  and your presses will overflow with new wine.\n"
+    "  then plenty will fill your granaries,\n"
+    "  and new wine will pour over the sides of your vats.\n"
     "                        (3:9-10)",
 
-    "My son, do not reject discipline from the LORD,\n"
-    "  and do not grow weary of his correction,\n"
-    "  for the LORD corrects the one he loves,\n"
-    "  as a father the son who pleases him. (3:11-12)",
+    "My son, when the LORD disciplines you, do not spurn it;\n"
+    "  when he reproves you, do not recoil,\n"
+    "  for those the LORD loves are those he reproves,\n"
+    "  as a father does a son dear to him. (3:11-12)",
 
-    "Happy is the one who finds wisdom,\n"
-    "  the one who gains understanding,\n"
-    "  for her gain surpasses the gain of silver,\n"
-    "  and her yield is better than fine gold.\n"
-    "  She is more precious than corals;\n"
-    "  no treasure you long for is her equal. (3:13-15)",
+    "How fortunate the finder of wisdom,\n"
+    "  the one who comes by understanding!\n"
+    "  Trading in her pays better than silver,\n"
+    "  and her return is worth more than fine gold.\n"
+    "  Corals are cheap beside her;\n"
+    "  all you could wish for falls short of her. (3:13-15)",
 
-    "Do not hold back good from those it belongs to\n"
-    "  when it lies in your power to do it. (3:27)",
+    "Let no one go without the good that is his due\n"
+    "  while you are able to do it. (3:27)",
 
     // Chapter 4
-    "The first thing in wisdom: acquire wisdom;\n"
-    "  with all you acquire, acquire understanding. (4:7)",
+    "Getting wisdom is where wisdom begins;\n"
+    "  buy understanding with all you have. (4:7)",
 
-    "Guard your heart more closely than all else,\n"
-    "  for from it the springs of life flow out.\n"
-    "  Rid your mouth of crooked speech;\n"
-    "  keep devious lips far from you.\n"
-    "  Keep your eyes looking forward,\n"
-    "  your gaze held straight before you.\n"
-    "  Mark out a level path for your feet,\n"
-    "  and all your ways will be secure.\n"
-    "  Stray neither to the right nor to the left;\n"
-    "  draw your foot back from evil. (4:23-27)",
+    "Of all that you keep watch over, watch your heart the most,\n"
+    "  since it is where your life has its source.\n"
+    "  Have no crooked word in your mouth;\n"
+    "  let nothing devious cross your lips.\n"
+    "  Keep your eyes on what lies ahead,\n"
+    "  your glance trained on the way before you.\n"
+    "  Smooth the track your feet will take,\n"
+    "  and every road you walk will hold firm.\n"
+    "  Let your path bend to neither side;\n"
+    "  lift your foot clear of evil. (4:23-27)",
 
     // Chapter 5
-    "Take your drink from your own cistern,\n"
-    "  fresh streams from within your own well. (5:15)",
+    "Drink what your own cistern holds,\n"
+    "  the water running fresh in your own well. (5:15)",
 
-    "For a man's ways lie open before the LORD's eyes,\n"
-    "  and he weighs all his paths. (5:21)",
+    "For the LORD keeps every road a man takes in view,\n"
+    "  and weighs each track he follows. (5:21)",
 
     // Chapter 6
-    "A bit of sleep, a bit of dozing,\n"
-    "  a bit of folding the hands to rest,\n"
-    "  and poverty will come on you like a raider,\n"
-    "  and want like a man bearing a shield. (6:10-11)",
+    "Just a nap, just a doze,\n"
+    "  just a short rest with folded hands,\n"
+    "  and poverty will steal up on you like a prowler,\n"
+    "  and need charge at you like a warrior. (6:10-11)",
 
     // Chapter 10
-    "Wealth gained by wickedness is of no use,\n"
-    "  but righteousness rescues from death.(10:2)",
+    "No good comes of treasure won by wickedness,\n"
+    "  but righteousness is a rescue from death.(10:2)",
 
-    "The LORD will not leave the righteous to starve,\n"
-    "  but he pushes back the craving of the wicked. (10:3)",
+    "The LORD keeps the righteous from hunger,\n"
+    "  but the greed of the wicked he thrusts aside. (10:3)",
 
-    "A slack hand leaves a man poor,\n"
-    "  but the diligent hand earns riches. (10:4)",
+    "Work lazily and you end up poor;\n"
+    "  riches come from hands that work hard. (10:4)",
 
-    "A son who gathers in summer acts wisely;\n"
-    "  a son who sleeps at harvest brings shame. (10:5)",
+    "A sensible son does his gathering in summer;\n"
+    "  a son who brings disgrace sleeps through harvest. (10:5)",
 
-    "Blessings come upon the head of the righteous,\n"
-    "  but the mouth of the wicked hides violence. (10:6)",
+    "The righteous wear blessings on their heads,\n"
+    "  but the wicked use words to cloak violence. (10:6)",
 
-    "The righteous are remembered with blessing,\n"
-    "  but the name of the wicked decays. (10:7)",
+    "The righteous leave a memory people bless,\n"
+    "  the wicked a name that rots. (10:7)",
 
-    "A wise heart welcomes commands,\n"
+    "Commands are welcome to the wise at heart,\n"
     "  but a fool with loose lips is thrown down. (10:8)",
 
-    "Whoever lives with integrity goes safely,\n"
-    "  but whoever twists his paths will be exposed. (10:9)",
+    "A blameless life is a safe road to travel,\n"
+    "  but one who twists his ways will not stay hidden. (10:9)",
 
-    "One who winks slyly causes pain,\n"
+    "A sly wink brings heartache,\n"
     "  and a fool with loose lips is thrown down. (10:10)",
 
-    "The mouth of the righteous is a source of life,\n"
-    "  but the mouth of the wicked hides violence. (10:11)",
+    "Life wells up like a spring when the righteous speak,\n"
+    "  but the wicked use words to cloak violence. (10:11)",
 
-    "Hatred rouses quarrels,\n"
-    "  but love covers over every wrong. (10:12)",
+    "Hatred wakes quarrels from sleep;\n"
+    "  love draws a veil over every offense. (10:12)",
 
-    "The discerning have wisdom on their lips,\n"
-    "  but a stick waits for the back of the senseless. (10:13)",
+    "The speech of the discerning holds wisdom,\n"
+    "  but the senseless feel the stick on their backs. (10:13)",
 
-    "The wise keep knowledge in store,\n"
-    "  but a fool's talk brings ruin close. (10:14)",
+    "The wise keep what they know in reserve,\n"
+    "  but ruin is never far from a fool's mouth. (10:14)",
 
-    "Wealth is a walled town to the rich;\n"
+    "A rich man shelters in his wealth as in a fortress;\n"
     "  the poor are undone by their poverty. (10:15)",
 
-    "What the righteous earn goes to life;\n"
-    "  what the wicked gain goes to sin. (10:16)",
+    "Life is the wage the righteous earn;\n"
+    "  sin is where the gains of the wicked go. (10:16)",
 
-    "One who keeps instruction is on life's road,\n"
-    "  but one who forsakes correction misleads others. (10:17)",
+    "Heeding discipline puts you on the road to life;\n"
+    "  brushing off correction sends others the wrong way. (10:17)",
 
-    "One who masks hatred has deceitful lips,\n"
-    "  and one who spreads slander is a fool. (10:18)",
+    "Hidden hatred makes for lying lips,\n"
+    "  and it takes a fool to spread slander. (10:18)",
 
-    "In a flood of words, wrongdoing is never absent,\n"
-    "  but one who reins in his lips is prudent. (10:19)",
+    "A stream of talk is never free of wrongdoing;\n"
+    "  it is the sensible who keep a check on their lips. (10:19)",
 
-    "The tongue of the righteous is the finest silver;\n"
-    "  the heart of the wicked counts for little. (10:20)",
+    "The righteous have a tongue worth its weight in silver,\n"
+    "  but a wicked heart is worth next to nothing. (10:20)",
 
-    "The lips of the righteous shepherd many,\n"
-    "  but fools perish for want of sense. (10:21)",
+    "Many find pasture in the words of the righteous,\n"
+    "  but fools, lacking sense, die. (10:21)",
 
-    "It is the LORD's blessing that brings wealth,\n"
-    "  and he mixes no grief with it. (10:22)",
+    "Wealth comes by the blessing of the LORD,\n"
+    "  and he ties no sorrow to it. (10:22)",
 
-    "To a fool, doing wrong is like sport,\n"
-    "  but wisdom is a delight to the discerning. (10:23)",
+    "A fool treats wrongdoing as a game;\n"
+    "  a discerning man finds the same pleasure in wisdom. (10:23)",
 
-    "The thing the wicked fears is what befalls him,\n"
+    "The wicked will meet the very thing they dread,\n"
     "  but the righteous are given what they long for. (10:24)",
 
-    "When the gale has passed, the wicked man is gone,\n"
-    "  but the righteous rests on an everlasting base. (10:25)",
+    "A storm blows over, and the wicked have vanished,\n"
+    "  but the righteous have a foundation for all time. (10:25)",
 
-    "Like sour wine on the teeth, like smoke in the eyes,\n"
-    "  is the lazy man to those who send him out. (10:26)",
+    "What vinegar does to the teeth and smoke to the eyes,\n"
+    "  a lazy messenger does to those who send him. (10:26)",
 
-    "Reverence for the LORD lengthens one's days,\n"
-    "  but the wicked have their years cut short. (10:27)",
+    "To revere the LORD is to gain more days,\n"
+    "  but the wicked run out of years before their time. (10:27)",
 
-    "What the righteous wait for is gladness,\n"
-    "  but what the wicked hope for will perish. (10:28)",
+    "Joy awaits the righteous,\n"
+    "  but the wicked will see their hopes die. (10:28)",
 
-    "The LORD's way is a fortress for those of integrity,\n"
-    "  but ruin for those who work evil. (10:29)",
+    "Those of integrity find a stronghold in the LORD's way;\n"
+    "  those who do evil find ruin in it. (10:29)",
 
-    "The righteous will never be moved,\n"
+    "Nothing will ever dislodge the righteous,\n"
     "  but the wicked will have no home in the land. (10:30)",
 
-    "The mouth of the righteous sprouts wisdom,\n"
-    "  but a twisted tongue will be cut out. (10:31)",
+    "Wisdom sprouts when the righteous speak,\n"
+    "  but a tongue that twists will be lopped off. (10:31)",
 
-    "The lips of the righteous know what is welcome,\n"
-    "  but the mouth of the wicked only what is twisted. (10:32)",
+    "The righteous know which words will be welcome,\n"
+    "  but the wicked deal in twisted talk. (10:32)",
 
     // Chapter 11
-    "Rigged scales are loathsome to the LORD,\n"
-    "  but an honest weight pleases him. (11:1)",
+    "A cheating scale disgusts the LORD,\n"
+    "  but a stone that weighs true is his pleasure. (11:1)",
 
-    "When arrogance comes, disgrace comes too,\n"
+    "Arrogance arrives with disgrace close behind,\n"
     "  but wisdom belongs to the modest. (11:2)",
 
-    "The upright are led by their integrity,\n"
-    "  but the faithless are undone by their deceit. (11:3)",
+    "Integrity shows the upright the way,\n"
+    "  but the treacherous destroy themselves by crooked dealing. (11:3)",
 
-    "Riches are of no help on the day of wrath,\n"
-    "  but righteousness rescues from death. (11:4)",
+    "Wealth buys nothing on the day of wrath,\n"
+    "  but righteousness is a rescue from death. (11:4)",
 
-    "The uprightness of the blameless smooths his road,\n"
-    "  but the wicked man falls by his own wickedness. (11:5)",
+    "Right living clears a straight road for the blameless,\n"
+    "  but the wicked man's own wickedness trips him up. (11:5)",
 
-    "The upright are rescued by their righteousness,\n"
-    "  but the faithless are snared by their craving. (11:6)",
+    "What saves the upright is their righteousness;\n"
+    "  what traps the treacherous is their own greed. (11:6)",
 
-    "When a wicked man dies, his hope is lost,\n"
-    "  and what he expected from his wealth is gone. (11:7)",
+    "A wicked man's hope is buried with him,\n"
+    "  and his trust in riches dies as well. (11:7)",
 
-    "The righteous is rescued from trouble,\n"
-    "  and the wicked goes into it in his place. (11:8)",
+    "The righteous are pulled out of trouble,\n"
+    "  and the wicked take their place in it. (11:8)",
 
-    "The godless man wrecks his neighbor with talk,\n"
+    "A godless mouth can be the ruin of a neighbor,\n"
     "  but knowledge sets the righteous free. (11:9)",
 
-    "A town is glad when the righteous do well,\n"
-    "  and shouts for joy when the wicked perish. (11:10)",
+    "The righteous thrive, and the city celebrates;\n"
+    "  the wicked die, and there is cheering. (11:10)",
 
-    "By the blessing of the upright a city rises,\n"
+    "The blessing of the upright lifts a city high,\n"
     "  but the mouth of the wicked tears it down. (11:11)",
 
-    "One who looks down on his neighbor has no sense,\n"
-    "  but a discerning man stays silent. (11:12)",
+    "Sneering at a neighbor shows a lack of sense;\n"
+    "  the discerning say nothing. (11:12)",
 
-    "A talebearer goes around revealing secrets,\n"
-    "  but one faithful in spirit keeps a matter covered. (11:13)",
+    "A gossip making his rounds gives secrets away,\n"
+    "  but the trustworthy keep a matter under wraps. (11:13)",
 
-    "A people without direction falls,\n"
-    "  but plenty of counselors brings safety. (11:14)",
+    "A nation with no one at the helm will fall;\n"
+    "  with many to advise it, it is saved. (11:14)",
 
-    "One who vouches for a stranger will surely suffer,\n"
-    "  but one who hates the pledging handshake is safe. (11:15)",
+    "Guarantee a stranger's debt, and you will pay dearly;\n"
+    "  shun handshake pledges, and you are safe. (11:15)",
 
-    "A woman of grace lays hold of honor,\n"
-    "  as ruthless men lay hold of riches. (11:16)",
+    "Graciousness wins a woman honor,\n"
+    "  while ruthlessness wins men wealth. (11:16)",
 
-    "A kind man does himself good,\n"
-    "  but a cruel man harms his own flesh. (11:17)",
+    "Kindness repays the kind;\n"
+    "  cruelty turns on the flesh of the cruel. (11:17)",
 
     "The wicked man works for a wage that cheats him,\n"
-    "  but whoever sows righteousness has a true reward. (11:18)",
+    "  but sowing righteousness earns a true wage. (11:18)",
 
-    "Whoever stands firm in righteousness finds life,\n"
-    "  but whoever chases evil finds his own death. (11:19)",
+    "Holding fast to righteousness leads to life,\n"
+    "  but chasing after evil ends in death. (11:19)",
 
-    "The twisted in heart are loathsome to the LORD,\n"
-    "  but those of blameless way are his joy. (11:20)",
+    "The LORD cannot abide a twisted heart,\n"
+    "  but a blameless life gives him joy. (11:20)",
 
-    "Depend on it: the evil man will not escape punishment,\n"
-    "  but the children of the righteous will be saved. (11:21)",
+    "An evil man will surely pay the penalty,\n"
+    "  but the children of the righteous go free. (11:21)",
 
-    "A ring of gold in the snout of a swine\n"
-    "  is a lovely woman who has cast off good sense. (11:22)",
+    "Put a gold ring through a pig's nose,\n"
+    "  and you have a beauty who has turned from good sense. (11:22)",
 
-    "What the righteous long for is only good;\n"
-    "  what the wicked look for is wrath. (11:23)",
+    "The righteous long for good alone;\n"
+    "  the wicked have wrath to look forward to. (11:23)",
 
-    "One man scatters and still gets more;\n"
-    "  another withholds what is due, and only grows poor. (11:24)",
+    "Some spend freely, and more keeps coming in;\n"
+    "  others hoard beyond what is right and only grow poorer. (11:24)",
 
-    "A person who blesses others will grow rich,\n"
-    "  and one who waters others will be watered himself. (11:25)",
+    "Be a blessing, and you will be richly fed;\n"
+    "  water others, and you will be watered in your turn. (11:25)",
 
-    "Whoever keeps back grain is cursed by the people,\n"
-    "  but blessing crowns the head of the seller. (11:26)",
+    "Hold back grain, and the people curse you;\n"
+    "  sell it, and blessings rest on your head. (11:26)",
 
-    "One who eagerly seeks good is seeking favor,\n"
-    "  but evil finds the one who goes looking for it. (11:27)",
+    "To be eager for good is to go after favor;\n"
+    "  those who hunt for trouble will have it come to them. (11:27)",
 
-    "One who relies on his riches will fall,\n"
-    "  but the righteous will sprout like fresh foliage. (11:28)",
+    "The man who trusts his wealth is headed for a fall,\n"
+    "  but the righteous will burst into leaf. (11:28)",
 
-    "Whoever troubles his own house inherits wind,\n"
-    "  and the fool becomes a slave to the wise of heart. (11:29)",
+    "Bring trouble on your household, and wind is all you inherit;\n"
+    "  the fool ends up the slave of the wise. (11:29)",
 
-    "The fruit the righteous bear is a tree of life,\n"
+    "The righteous bear fruit that is a tree of life,\n"
     "  and the wise win people over. (11:30)",
 
-    "If the righteous are repaid here on earth,\n"
-    "  how much more the wicked and the one who sins! (11:31)",
+    "On earth even the righteous get their wages;\n"
+    "  all the more, then, the wicked and the sinner! (11:31)",
 
     // Chapter 12
     "To love discipline is to love knowledge;\n"
@@ -1410,10 +1410,10 @@ const char *const prov[] = {
     "  and its stone wall lay in rubble.\n"
     "  I looked, and I took it to heart;\n"
     "  what I saw taught me this:\n"
-    "  sleep a little, doze a little,\n"
-    "  fold your hands a little to lie back,\n"
-    "  and poverty will creep up on you like a drifter,\n"
-    "  and want will march in like a soldier.\n"
+    "  just a nap, just a doze,\n"
+    "  just a short rest with folded hands,\n"
+    "  and poverty will steal up on you like a prowler,\n"
+    "  and need charge at you like a warrior.\n"
     "                              (24:30-34)",
 
     // Chapter 25
