@@ -954,274 +954,274 @@ const char *const prov[] = {
 
     // Chapter 20
     "Wine turns a man to scoffing, strong drink to brawling;\n"
-    "  whoever reels under them is not wise. (20:1)",
+    "  reel under them, and you are not wise. (20:1)",
 
-    "The terror of a king is like a young lion's roar;\n"
-    "  whoever angers him forfeits his own life. (20:2)",
+    "A king's menace is a young lion's growl;\n"
+    "  provoke him, and you throw your life away. (20:2)",
 
-    "It is to a man's honor to stand clear of a quarrel,\n"
-    "  but every fool is quick to flare up. (20:3)",
+    "A man is honored for holding back from strife,\n"
+    "  but a fool erupts at every turn. (20:3)",
 
-    "The idler will not plow when autumn comes;\n"
-    "  at harvest he asks, and there is nothing. (20:4)",
+    "The idler skips the autumn plowing;\n"
+    "  at harvest he looks for a crop in vain. (20:4)",
 
-    "Counsel in a man's heart is deep water,\n"
-    "  but one with understanding will draw it up. (20:5)",
+    "In a man's heart his aims run deep as water;\n"
+    "  one with insight brings them to the surface. (20:5)",
 
-    "Many a man announces his own loyalty,\n"
-    "  but a man who can be trusted, who can find? (20:6)",
+    "Plenty of people praise their own kindness,\n"
+    "  but where is the man who keeps faith? (20:6)",
 
-    "The righteous man walks in his integrity;\n"
-    "  happy are his children after him. (20:7)",
+    "When a righteous man lives blamelessly,\n"
+    "  the children he leaves behind are fortunate. (20:7)",
 
-    "A king seated on the throne of judgment\n"
-    "  sifts out all evil with his eyes. (20:8)",
+    "A king on the judgment seat need only look,\n"
+    "  and all evil blows away like chaff. (20:8)",
 
-    "Who can say, \"My heart I have scrubbed clean;\n"
-    "  I am free of my sin\"? (20:9)",
+    "Who can claim, \"I have scrubbed my heart clean;\n"
+    "  not a speck of my sin is left\"? (20:9)",
 
-    "Two kinds of weights, two kinds of measures:\n"
-    "  the LORD detests them both alike. (20:10)",
+    "Weights that vary, measures that vary:\n"
+    "  the LORD finds the one as vile as the other. (20:10)",
 
-    "Even a youth shows by his deeds who he is,\n"
-    "  whether what he does is pure and right. (20:11)",
+    "You can read even a boy by his actions:\n"
+    "  whether he walks clean and straight. (20:11)",
 
-    "The ear that hears and the eye that sees:\n"
-    "  the LORD is the maker of both. (20:12)",
+    "Ear for hearing, eye for seeing:\n"
+    "  the LORD made the pair of them. (20:12)",
 
-    "Do not love sleep, or you will come to want;\n"
-    "  keep your eyes open and have your fill of bread. (20:13)",
+    "Dote on sleep and you will lose all you own;\n"
+    "  wake up, and you will eat your fill. (20:13)",
 
-    "\"Worthless, worthless,\" says the buyer;\n"
-    "  then he walks away and boasts. (20:14)",
+    "\"Poor stuff!\" the buyer grumbles,\n"
+    "  but off he goes to boast of how well he did. (20:14)",
 
-    "There is gold, and there are corals in plenty,\n"
-    "  but knowing lips are the rarest jewel. (20:15)",
+    "Gold can be had, and corals by the heap,\n"
+    "  but speech full of knowledge is a costly ornament. (20:15)",
 
-    "Take the garment of one who goes surety for a stranger;\n"
-    "  hold it as pledge when he vouches for foreigners. (20:16)",
+    "Did a man vouch for a stranger? Take his coat,\n"
+    "  and hold it in pawn if he backs foreigners. (20:16)",
 
-    "Bread got by fraud tastes sweet to a man,\n"
-    "  but later his mouth is filled with grit. (20:17)",
+    "A man relishes bread got by cheating,\n"
+    "  but later he is left chewing gravel. (20:17)",
 
-    "Plans succeed when they are weighed in counsel;\n"
-    "  make war only with wise guidance. (20:18)",
+    "Weigh plans in counsel and they will stand;\n"
+    "  take sound direction before you go to war. (20:18)",
 
-    "A gossip going about gives secrets away,\n"
-    "  so do not mix with one who babbles. (20:19)",
+    "A gossip making his rounds gives secrets away,\n"
+    "  so keep clear of one who cannot stop talking. (20:19)",
 
-    "One who curses father or mother\n"
-    "  will have his lamp go out in the blackest dark.\n"
+    "The lamp of one who curses father or mother\n"
+    "  will die out in the dead of night.\n"
     "                              (20:20)",
 
-    "An inheritance seized in haste at the start\n"
-    "  will lack blessing at the end. (20:21)",
+    "An estate you rush to lay hands on at first\n"
+    "  will have no blessing on it at last. (20:21)",
 
-    "Do not say, \"I will pay back the wrong\";\n"
-    "  hope in the LORD, and he will save you. (20:22)",
+    "Never say, \"I will settle this score\";\n"
+    "  look to the LORD to rescue you. (20:22)",
 
-    "The LORD detests two kinds of weights,\n"
-    "  and a cheating scale is no good thing. (20:23)",
+    "A double set of weights disgusts the LORD,\n"
+    "  and there is no good in a scale that cheats. (20:23)",
 
-    "A man's steps are ordered by the LORD;\n"
-    "  how then can anyone make sense of his own road? (20:24)",
+    "The LORD is behind every step a man takes;\n"
+    "  so how much of the road we walk can we grasp? (20:24)",
 
-    "It is a trap to cry out rashly, \"Holy!\"\n"
-    "  and only after vowing to think it over. (20:25)",
+    "To blurt out \"Sacred!\" is a trap,\n"
+    "  and so is weighing a vow only once it is made. (20:25)",
 
-    "A wise king winnows out the wicked\n"
-    "  and drives the threshing wheel over them. (20:26)",
+    "A wise king throws the wicked to the wind\n"
+    "  and rolls the threshing wheel back over them. (20:26)",
 
-    "A man's breath is a lamp of the LORD,\n"
-    "  searching all the chambers of his being. (20:27)",
+    "The LORD uses a man's breath as his lamp\n"
+    "  to search out every hidden room inside him. (20:27)",
 
-    "Kindness and truth keep a king safe;\n"
-    "  by kindness he holds his throne steady. (20:28)",
+    "A king's safety lies in loyalty and good faith;\n"
+    "  loyalty is the prop of his throne. (20:28)",
 
-    "Strength is the pride of the young,\n"
-    "  and gray hair the honor of the old. (20:29)",
+    "Young men take pride in their strength,\n"
+    "  and the old are graced by gray hair. (20:29)",
 
-    "Blows that bruise scour away evil,\n"
-    "  and strokes cleanse the inmost being. (20:30)",
+    "Welts and bruises rub evil out of a man;\n"
+    "  the lash scours him clean to his core. (20:30)",
 
     // Chapter 21
-    "In the LORD's hand a king's heart is like channels of water;\n"
-    "  he steers it wherever he wishes. (21:1)",
+    "The LORD holds a king's heart like water in a channel,\n"
+    "  and sends it whichever way he likes. (21:1)",
 
-    "Every way a man takes seems right to him,\n"
-    "  but it is the LORD who weighs hearts. (21:2)",
+    "A man finds no fault with any path he takes,\n"
+    "  but the LORD puts hearts on the scales. (21:2)",
 
-    "Doing what is right and just\n"
-    "  pleases the LORD more than sacrifice. (21:3)",
+    "The LORD would rather see right and just deeds\n"
+    "  than any sacrifice. (21:3)",
 
-    "Haughty eyes and a swollen heart,\n"
-    "  the wicked man's lamp, are sin. (21:4)",
+    "A lofty look and a puffed-up heart,\n"
+    "  the light the wicked steer by, are sin. (21:4)",
 
-    "The diligent man's plans surely bring plenty,\n"
-    "  but all who rush ahead come only to want. (21:5)",
+    "When the diligent plan, it is sure to end in plenty;\n"
+    "  everyone in a rush is sure to end in need. (21:5)",
 
-    "Treasures gained by a lying tongue\n"
-    "  are a fleeting breath; those who seek them seek death. (21:6)",
+    "Riches piled up by a lying tongue\n"
+    "  are mist on the wind; to chase them is to court death. (21:6)",
 
-    "The violence of the wicked drags them off,\n"
-    "  because they will not act justly. (21:7)",
+    "The wicked are carried off by their own violence,\n"
+    "  for they spurn what justice asks of them. (21:7)",
 
-    "The path of the guilty is twisted,\n"
-    "  but what the pure man does is upright. (21:8)",
+    "The guilty man's road twists and turns,\n"
+    "  but the pure man's deeds run straight. (21:8)",
 
-    "Better a corner of the rooftop for a home\n"
-    "  than a house shared with a wife who quarrels. (21:9)",
+    "You are better off in a corner of the rooftop\n"
+    "  than under one roof with a wife who loves a quarrel. (21:9)",
 
-    "The wicked man's soul craves evil;\n"
-    "  he has no pity to spare for his neighbor.\n"
+    "The wicked man hungers for evil;\n"
+    "  he looks on his neighbor without pity.\n"
     "                              (21:10)",
 
-    "Punish a scoffer, and the simple learn wisdom;\n"
-    "  instruct the wise, and he takes in knowledge. (21:11)",
+    "The simple grow wise when a scoffer is made to pay;\n"
+    "  instruction adds to a wise man's knowledge. (21:11)",
 
-    "The Righteous One takes note of the house of the wicked;\n"
-    "  he flings the wicked into disaster. (21:12)",
+    "The wicked man's house is watched by the Righteous One,\n"
+    "  who hurls the wicked down to ruin. (21:12)",
 
-    "One who stops his ears when the poor cry out\n"
-    "  will cry in his turn and get no answer. (21:13)",
+    "Turn a deaf ear to the poor man's cry for help,\n"
+    "  and you too will call and hear no reply. (21:13)",
 
-    "A gift in secret quiets anger,\n"
-    "  and a bribe under the cloak, fierce wrath. (21:14)",
+    "A gift on the quiet cools a temper,\n"
+    "  and a bribe from the folds of a robe, hot fury. (21:14)",
 
-    "When justice is done, the righteous rejoice,\n"
-    "  but evildoers are struck with terror. (21:15)",
+    "The righteous rejoice to see justice done;\n"
+    "  it fills wrongdoers with dread. (21:15)",
 
-    "A man who strays from the way of insight\n"
-    "  will rest in the company of the dead. (21:16)",
+    "A man who leaves the road of sound judgment\n"
+    "  will lie down at last among the shades. (21:16)",
 
-    "Whoever loves pleasure will end up poor;\n"
-    "  whoever loves wine and oil will not grow rich. (21:17)",
+    "A lover of good times is bound for want;\n"
+    "  a taste for wine and oil makes no one rich. (21:17)",
 
-    "The wicked are the price paid for the righteous,\n"
-    "  the treacherous in place of the upright. (21:18)",
+    "The wicked are the price paid for the righteous;\n"
+    "  the faithless go in exchange for the upright. (21:18)",
 
-    "Better to live in a wilderness\n"
-    "  than with a quarrelsome, ill-tempered wife. (21:19)",
+    "Better a home in the wild desert\n"
+    "  than life with a wife all quarrels and temper. (21:19)",
 
-    "Choice treasure and oil are stored where the wise dwell,\n"
-    "  but a foolish man swallows them up. (21:20)",
+    "A wise man's house keeps a store of fine things and oil,\n"
+    "  but a fool gobbles it all up. (21:20)",
 
-    "One who strives after righteousness and loyal love\n"
-    "  will gain life, righteousness, and honor. (21:21)",
+    "Chase after what is right and kind,\n"
+    "  and you will find life, righteousness, and honor. (21:21)",
 
-    "The wise can storm a city held by the mighty\n"
-    "  and topple the stronghold they trusted in. (21:22)",
+    "A wise man climbs the walls of a warriors' city\n"
+    "  and tears down the bulwark they relied on. (21:22)",
 
-    "Whoever guards his mouth and his tongue\n"
-    "  guards himself from trouble. (21:23)",
+    "One who minds his mouth and his tongue\n"
+    "  minds his own life and spares it distress. (21:23)",
 
-    "The proud and haughty man, \"Scoffer\" is his name;\n"
-    "  he acts with overbearing arrogance. (21:24)",
+    "The insolent, high-handed man answers to \"Scoffer\";\n"
+    "  whatever he does overflows with arrogance. (21:24)",
 
-    "The craving of the lazy man kills him,\n"
-    "  for his hands refuse to work.\n"
-    "  Day in, day out he is full of longing,\n"
-    "  but the righteous gives without holding back. (21:25-26)",
+    "The idler's longings end up killing him,\n"
+    "  since his hands will not set to work.\n"
+    "  He spends his days in craving,\n"
+    "  but the righteous gives and is never tightfisted. (21:25-26)",
 
-    "The sacrifice of the wicked is detestable,\n"
-    "  worse yet when he offers it with a scheme in mind. (21:27)",
+    "What the wicked sacrifice is repugnant,\n"
+    "  all the more when a scheme lies behind it. (21:27)",
 
-    "A lying witness will perish,\n"
-    "  but one who listens will speak on and prevail. (21:28)",
+    "A witness who lies is doomed,\n"
+    "  but one who listens well will have the last word. (21:28)",
 
-    "A wicked man puts on a hard face,\n"
-    "  but the upright man considers his way. (21:29)",
+    "The wicked man brazens it out,\n"
+    "  but the upright man weighs his every step. (21:29)",
 
-    "Neither wisdom nor insight nor counsel\n"
-    "  can hold out against the LORD. (21:30)",
+    "Pit wisdom, insight, or counsel against the LORD,\n"
+    "  and it counts for nothing. (21:30)",
 
-    "Horses are harnessed for the day of war,\n"
-    "  but deliverance comes from the LORD. (21:31)",
+    "The warhorse may stand harnessed for battle,\n"
+    "  but the day is won by the LORD. (21:31)",
 
     // Chapter 22
-    "A good name is worth choosing over great wealth;\n"
-    "  esteem is worth more than silver or gold. (22:1)",
+    "Offered a good name or great riches, take the name,\n"
+    "  and take goodwill over silver and gold. (22:1)",
 
-    "Rich and poor meet on common ground:\n"
-    "  the LORD made them, one and all. (22:2)",
+    "The rich and the poor cross paths,\n"
+    "  and the LORD has made every one of them. (22:2)",
 
-    "The prudent sees trouble coming and takes cover,\n"
-    "  but the simple walk on and pay for it. (22:3)",
+    "A man of foresight spots harm and hides;\n"
+    "  the simple carry on regardless and are punished. (22:3)",
 
-    "What humility and the fear of the LORD earn\n"
-    "  is wealth and honor and life. (22:4)",
+    "In the footsteps of humility and the fear of the LORD\n"
+    "  come wealth and honor and life. (22:4)",
 
-    "Thorns and traps lie on the path of the crooked;\n"
-    "  one who watches over his life stays clear of them. (22:5)",
+    "The crooked man's road is strewn with thorns and snares;\n"
+    "  the careful man gives them a wide berth. (22:5)",
 
-    "Start a child on the way he ought to go;\n"
-    "  when he grows old he will not stray from it. (22:6)",
+    "Set a boy at the outset on the road meant for him;\n"
+    "  not even old age will draw him off it. (22:6)",
 
-    "The rich lord it over the poor,\n"
-    "  and whoever borrows is slave to the one who lends. (22:7)",
+    "The rich hold sway over the poor,\n"
+    "  and a man in debt belongs to the one he owes. (22:7)",
 
-    "Whoever sows wrong will reap trouble,\n"
-    "  and the rod of his fury will come to an end. (22:8)",
+    "One who sows injustice gets a crop of trouble,\n"
+    "  and his power to lash out in fury will run out. (22:8)",
 
-    "One with a generous eye will be blessed,\n"
-    "  for he gives of his bread to the poor. (22:9)",
+    "A blessing will come to the open-handed man,\n"
+    "  since the poor get a share of his bread. (22:9)",
 
-    "Drive out the scoffer, and strife goes with him;\n"
-    "  quarreling and insult come to an end. (22:10)",
+    "Show the scoffer the door, and strife leaves with him;\n"
+    "  disputes and abuse are over. (22:10)",
 
-    "One who loves a pure heart and has gracious lips\n"
-    "  wins the friendship of the king. (22:11)",
+    "Love a clean heart and let grace be on your lips,\n"
+    "  and the king will count you as his friend. (22:11)",
 
-    "The LORD's eyes guard knowledge,\n"
-    "  but he brings to nothing the words of the treacherous. (22:12)",
+    "Knowledge is kept safe under the LORD's eye,\n"
+    "  while he upends what the faithless say. (22:12)",
 
-    "The lazy man says, \"There is a lion outside!\n"
-    "  I will be murdered in the squares!\" (22:13)",
+    "\"A lion is loose out there!\" the idler cries;\n"
+    "  \"I will be murdered in the squares!\" (22:13)",
 
-    "A deep pit is the mouth of forbidden women;\n"
-    "  one under the LORD's anger falls into it.\n"
+    "The lips of a woman who is not yours are a deep pit,\n"
+    "  and the man the LORD has cursed falls in.\n"
     "                              (22:14)",
 
-    "Folly is knotted into a young boy's heart,\n"
-    "  but a rod that corrects will drive it far from him.\n"
+    "Foolishness comes tied fast to a boy's heart;\n"
+    "  correcting him with the rod sends it packing.\n"
     "                              (22:15)",
 
-    "Grinding the poor to swell one's own wealth,\n"
-    "  or giving to the rich, leads only to need. (22:16)",
+    "Squeeze the poor to get rich, or give to the rich,\n"
+    "  and you will end up in want. (22:16)",
 
-    "Bend your ear and hear the words of the wise;\n"
-    "  give your mind to what I know;\n"
-    "  for it is pleasant to keep them deep inside you,\n"
-    "  all of them ready together on your lips. (22:17-18)",
+    "Lend me your ear; hear what the wise have said,\n"
+    "  and set your mind on what I know;\n"
+    "  it is a joy to store them away inside you\n"
+    "  and have every one poised on your lips. (22:17-18)",
 
-    "That your confidence may rest in the LORD,\n"
-    "  I make them known to you today, yes, to you.\n"
-    "  Have I not set down for you thirty sayings,\n"
+    "So that you will rely on the LORD,\n"
+    "  I lay them before you today, you in person.\n"
+    "  Have I not put thirty sayings in writing for you,\n"
     "  full of counsel and knowledge,\n"
-    "  to teach you how firm true words are,\n"
-    "  so you can give a true answer to those who send you? (22:19-21)",
+    "  to show you how solid true words are,\n"
+    "  so your reply to those who sent you may be true? (22:19-21)",
 
-    "Do not rob a poor man because he is poor,\n"
-    "  or grind down the needy at the gate;\n"
-    "  for the LORD will champion their cause\n"
-    "  and take the life of those who plunder them. (22:22-23)",
+    "That a man is poor is no license to rob him\n"
+    "  or to crush the needy at the gate;\n"
+    "  the LORD will take up their cause\n"
+    "  and strip the life from those who strip them. (22:22-23)",
 
-    "Do not take an angry man as a friend,\n"
-    "  or walk with one who flares up in rage,\n"
-    "  lest you learn his ways\n"
-    "  and lay a snare for your own soul. (22:24-25)",
+    "A hothead is no one to befriend;\n"
+    "  do not go about with a man prone to rage,\n"
+    "  or his habits will rub off on you,\n"
+    "  and you will set a trap for yourself. (22:24-25)",
 
-    "Do not be among those who strike hands in pledge,\n"
-    "  who guarantee another's debts;\n"
-    "  if you have no means to pay,\n"
-    "  why should someone take the very bed from under you? (22:26-27)",
+    "Never clasp hands to seal a pledge\n"
+    "  or stand as guarantor for debts;\n"
+    "  if you turn out to have nothing to pay with,\n"
+    "  why let them haul your bed out from under you? (22:26-27)",
 
-    "Leave in place the ancient boundary marker\n"
-    "  that your forefathers set. (22:28)",
+    "The boundary stone your forefathers set long ago\n"
+    "  is not yours to move. (22:28)",
 
-    "Do you see a man who is skilled at his craft?\n"
-    "  He will take his place before kings;\n"
-    "  he will not stand before people of no account.\n"
+    "Have you noticed a man who is a master of his trade?\n"
+    "  It is before kings that he will stand,\n"
+    "  not before men nobody has heard of.\n"
     "                              (22:29)",
 
     // Chapter 23
@@ -1619,8 +1619,8 @@ const char *const prov[] = {
     "  and I can answer whoever taunts me.\n"
     "                              (27:11)",
 
-    "The shrewd spot trouble ahead and hide from it;\n"
-    "  the naive walk straight on and pay the penalty. (27:12)",
+    "A man of foresight spots harm and hides;\n"
+    "  the simple carry on regardless and are punished. (27:12)",
 
     "When a man guarantees a stranger's debt, take his cloak;\n"
     "  if he backs a foreign woman, keep it as security. (27:13)",
