@@ -338,7 +338,7 @@ const char *const prov[] = {
     "Worry in the heart bends a person low,\n"
     "  but a good word brings back joy. (12:25)",
 
-    "The righteous shows his neighbor the way,\n"
+    "A righteous man shows his neighbor the way,\n"
     "  but the wicked lose themselves on their own road. (12:26)",
 
     "The slacker never gets as far as roasting his game,\n"
@@ -349,7 +349,7 @@ const char *const prov[] = {
     "  a scoffer turns a deaf ear to rebuke. (13:1)",
 
     "A man eats good things grown from his own words,\n"
-    "  but the faithless have a taste for violence. (13:2)",
+    "  but the treacherous gorge themselves on violence. (13:2)",
 
     "Keep watch over your mouth, and your life is safe;\n"
     "  open your lips too wide, and ruin follows. (13:3)",
@@ -378,7 +378,7 @@ const char *const prov[] = {
     "Money got from nothing soon runs thin,\n"
     "  but gather it a handful at a time, and it mounts up. (13:11)",
 
-    "Hope dragged out sickens the heart;\n"
+    "A hope long delayed leaves the heart ailing;\n"
     "  what you long for, once it comes, is a tree of life. (13:12)",
 
     "Make light of the word, and it will cost you dear;\n"
@@ -409,7 +409,7 @@ const char *const prov[] = {
     "  but the righteous receive good as their due. (13:21)",
 
     "A good man's grandchildren come into what he left them,\n"
-    "  but a sinner's wealth is held in trust for the righteous. (13:22)",
+    "  but the righteous end up heirs to what sinners hoard. (13:22)",
 
     "The ground the poor break open can bear food in plenty,\n"
     "  yet with no justice it is carried off. (13:23)",
@@ -427,7 +427,7 @@ const char *const prov[] = {
     "To walk straight is to fear the LORD;\n"
     "  to take crooked paths is to despise him. (14:2)",
 
-    "A fool's proud talk is a stick to beat with,\n"
+    "Pride in a fool's mouth grows into a switch for his own back,\n"
     "  but the wise are guarded by their own lips. (14:3)",
 
     "A stable with no oxen keeps a clean trough,\n"
@@ -448,8 +448,8 @@ const char *const prov[] = {
     "Guilt is a joke to fools,\n"
     "  but goodwill is what the upright share. (14:9)",
 
-    "The heart alone knows how bitter it is,\n"
-    "  and no stranger has a part in its joy. (14:10)",
+    "Bitterness of soul is known by the heart that bears it,\n"
+    "  and strangers do not enter into its gladness. (14:10)",
 
     "Ruin will come to the house of the wicked,\n"
     "  while the tent where the upright live will blossom. (14:11)",
@@ -467,7 +467,7 @@ const char *const prov[] = {
     "  but the prudent look where they tread. (14:15)",
 
     "Caution keeps the wise away from evil,\n"
-    "  but a fool charges ahead, sure of himself. (14:16)",
+    "  but a fool flies into a rage and thinks himself safe. (14:16)",
 
     "Quick anger leads a person into folly,\n"
     "  and people hate one who schemes. (14:17)",
@@ -485,7 +485,7 @@ const char *const prov[] = {
     "  take pity on the poor, and you are blessed. (14:21)",
 
     "Those who plot harm are sure to lose their way,\n"
-    "  but faithful love awaits those who plan what is good. (14:22)",
+    "  but love and loyalty attend those whose plans are good. (14:22)",
 
     "Toil of any kind brings something in,\n"
     "  but talk and nothing more ends in want. (14:23)",
@@ -494,7 +494,7 @@ const char *const prov[] = {
     "  fools get nothing from their folly but folly. (14:24)",
 
     "Lives are rescued when a witness speaks the truth,\n"
-    "  but one who spouts lies is out to deceive. (14:25)",
+    "  but a man who puffs out lies is a fraud. (14:25)",
 
     "Fear the LORD, and you stand on solid ground,\n"
     "  with shelter for your children, too. (14:26)",
@@ -515,7 +515,7 @@ const char *const prov[] = {
     "  kindness to the needy gives him honor. (14:31)",
 
     "His own evil topples the wicked man,\n"
-    "  but the righteous can find shelter even as he dies. (14:32)",
+    "  but the righteous man finds shelter even as he dies. (14:32)",
 
     "A discerning heart gives wisdom a resting place;\n"
     "  even among fools it comes to light. (14:33)",
@@ -575,35 +575,35 @@ const char *const prov[] = {
     "To have little and revere the LORD is better\n"
     "  than to be very rich and in turmoil. (15:16)",
 
-    "A bowl of greens with love at the table\n"
-    "  is better than stall-fed beef with hatred. (15:17)",
+    "Greens eaten in love make a better meal\n"
+    "  than stall-fed beef served with hatred. (15:17)",
 
     "A hot temper gets a quarrel going,\n"
     "  but patience makes the dispute die down. (15:18)",
 
-    "The lazy man's road is fenced in by thorns,\n"
-    "  but the upright travel on a well-built highway. (15:19)",
+    "For the idler, the way is a thicket of thorns;\n"
+    "  for the upright, it is a highway built up and smooth. (15:19)",
 
     "A father is gladdened by a wise son,\n"
     "  but a fool of a man looks down on his mother. (15:20)",
 
     "The senseless man enjoys his folly;\n"
-    "  the man of understanding walks straight ahead. (15:21)",
+    "  the discerning man makes his steps go straight. (15:21)",
 
     "With no one to consult, plans come to nothing;\n"
-    "  with many advisers, they stand. (15:22)",
+    "  when counselors are many, they stand firm. (15:22)",
 
     "It pleases a person to give a fitting answer,\n"
     "  and how good a word is when its moment comes! (15:23)",
 
     "The prudent take the upward road of life\n"
-    "  so as to turn away from Sheol below. (15:24)",
+    "  and so they steer clear of Sheol beneath. (15:24)",
 
     "The LORD roots out the house of the proud,\n"
     "  but a widow's boundary he holds secure. (15:25)",
 
     "Evil plotting is hateful to the LORD,\n"
-    "  but to him pleasant words are pure. (15:26)",
+    "  but he counts kind words as pure. (15:26)",
 
     "Whoever grabs at crooked profit brings trouble home;\n"
     "  whoever will not touch a bribe will live. (15:27)",
@@ -620,7 +620,7 @@ const char *const prov[] = {
     "Lend an ear to reproof that brings life,\n"
     "  and you will live among the wise. (15:31)",
 
-    "To shrug off discipline is to think little of yourself;\n"
+    "To shrug off discipline is to hold your own life cheap;\n"
     "  to listen to rebuke is to gain sense. (15:32)",
 
     "To revere the LORD is to be schooled in wisdom;\n"
@@ -657,7 +657,7 @@ const char *const prov[] = {
     "A king speaks with an oracle's authority;\n"
     "  when he judges, his words do justice no wrong. (16:10)",
 
-    "Fair balances and scales belong to the LORD;\n"
+    "The LORD owns the scale and balance that weigh true;\n"
     "  he made every stone weight in the bag. (16:11)",
 
     "For kings to do evil is an outrage,\n"
@@ -678,8 +678,8 @@ const char *const prov[] = {
     "The upright keep to a road that skirts evil;\n"
     "  to mind your road is to protect your life. (16:17)",
 
-    "Pride shows up just before the ruin,\n"
-    "  a lofty spirit just before the stumble. (16:18)",
+    "Ruin comes hard on the heels of pride,\n"
+    "  and a fall on the heels of a lofty spirit. (16:18)",
 
     "Humility among the poor is better\n"
     "  than a share of the spoils among the proud. (16:19)",
@@ -703,13 +703,13 @@ const char *const prov[] = {
     "  yet at its end lie the paths of death. (16:25)",
 
     "A worker's hunger keeps him toiling,\n"
-    "  for his mouth prods him on. (16:26)",
+    "  since his mouth gives him no peace. (16:26)",
 
     "A worthless man digs for mischief,\n"
     "  and his lips scorch like fire. (16:27)",
 
     "The perverse man lets quarrels loose,\n"
-    "  and a whisperer breaks up the closest of friends. (16:28)",
+    "  and a tale-bearer drives a wedge between friends. (16:28)",
 
     "The violent man sweet-talks his neighbor\n"
     "  and walks him down a bad road. (16:29)",
@@ -755,7 +755,7 @@ const char *const prov[] = {
     "  rake it up again, and you split close friends. (17:9)",
 
     "A word of rebuke sinks into the discerning\n"
-    "  as a hundred strokes never sink into a fool. (17:10)",
+    "  deeper than a hundred strokes into a fool. (17:10)",
 
     "Rebellion is all a wicked man looks for,\n"
     "  and a pitiless envoy is sent to deal with him. (17:11)",
@@ -778,7 +778,7 @@ const char *const prov[] = {
     "A friend's love holds in every season,\n"
     "  and it is for hard times that a brother is born. (17:17)",
 
-    "A man with no sense shakes hands on a pledge\n"
+    "A man short of sense clasps hands to seal a pledge\n"
     "  and binds himself for a debt as his neighbor looks on. (17:18)",
 
     "To love wrongdoing is to love a quarrel;\n"
@@ -805,8 +805,8 @@ const char *const prov[] = {
     "Even to fine the innocent is wrong,\n"
     "  and so is flogging nobles for doing right. (17:26)",
 
-    "The one who knows is sparing with his words,\n"
-    "  and the one who understands keeps a cool head. (17:27)",
+    "Holding back your words is a mark of knowledge,\n"
+    "  and a cool temper the mark of understanding. (17:27)",
 
     "Even a fool can pass for wise by saying nothing;\n"
     "  shut lips make him look like a man of sense. (17:28)",
@@ -821,8 +821,8 @@ const char *const prov[] = {
     "Contempt comes in with the wicked,\n"
     "  and reproach follows close on shame. (18:3)",
 
-    "A person's words run deep as water;\n"
-    "  wisdom's source wells up as a rushing stream. (18:4)",
+    "The words a person speaks are waters of great depth;\n"
+    "  the spring of wisdom is a brook in full flow. (18:4)",
 
     "Siding with the wicked is wrong,\n"
     "  and so is pushing the innocent aside in court. (18:5)",
@@ -868,7 +868,7 @@ const char *const prov[] = {
 
     // Chapter 19
     "A poor man who lives with integrity\n"
-    "  is worth more than a fool whose words are twisted. (19:1)",
+    "  is worth more than a fool with a crooked tongue. (19:1)",
 
     "Zeal that outruns knowledge is a poor thing,\n"
     "  and hurrying feet take the wrong path. (19:2)",
@@ -1195,7 +1195,7 @@ const char *const prov[] = {
     "  and have every one poised on your lips. (22:17-18)",
 
     "So that you will rely on the LORD,\n"
-    "  I lay them before you today, you in person.\n"
+    "  I make this known to you today, to you yourself.\n"
     "  Have I not put thirty sayings in writing for you,\n"
     "  full of counsel and knowledge,\n"
     "  to show you how solid true words are,\n"
@@ -1203,7 +1203,7 @@ const char *const prov[] = {
 
     "That a man is poor is no license to rob him\n"
     "  or to crush the needy at the gate;\n"
-    "  the LORD will take up their cause\n"
+    "  the LORD himself will stand as their advocate\n"
     "  and strip the life from those who strip them. (22:22-23)",
 
     "A hothead is no one to befriend;\n"
@@ -1310,7 +1310,7 @@ const char *const prov[] = {
     "  Keep your eyes off wine that glows red,\n"
     "  when it winks at you from the cup\n"
     "  and slides down so easily.\n"
-    "  At the last it has a serpent's bite,\n"
+    "  What it leaves you with is a serpent's bite,\n"
     "  and its poison is a viper's.\n"
     "  Strange shapes will swim before your eyes,\n"
     "  and your mind will spill out twisted talk.\n"
@@ -1324,7 +1324,7 @@ const char *const prov[] = {
     "Evil men are not to be envied,\n"
     "  nor their company sought;\n"
     "  their hearts hatch violence,\n"
-    "  and their lips talk mischief. (24:1-2)",
+    "  and harm is all their lips can talk of. (24:1-2)",
 
     "It takes wisdom to build a house\n"
     "  and understanding to make it firm;\n"
@@ -1356,7 +1356,7 @@ const char *const prov[] = {
 
     "Honey is good, my son, so eat it,\n"
     "  and the comb's fresh honey pleases your palate.\n"
-    "  In the same way, get to know wisdom for your soul;\n"
+    "  Know that wisdom is such honey to your soul;\n"
     "  once you find it, you have a future,\n"
     "  and your hope will not come to nothing. (24:13-14)",
 
@@ -1379,7 +1379,7 @@ const char *const prov[] = {
     "My son, hold the LORD and the king in awe,\n"
     "  and do not mix with those who crave upheaval;\n"
     "  their ruin can spring up without warning,\n"
-    "  and who knows what doom those two can deal? (24:21-22)",
+    "  and none can foresee the disaster the pair of them send. (24:21-22)",
 
     "The wise have said this as well:\n"
     "  it is wrong to judge by who stands before you.\n"
@@ -1397,14 +1397,14 @@ const char *const prov[] = {
     "  only then build your house.\n"
     "                              (24:27)",
 
-    "Never stand witness against your neighbor without grounds;\n"
-    "  would you turn your lips to lying? (24:28)",
+    "Never stand witness against your neighbor without grounds,\n"
+    "  and let no deceit slip out between your lips. (24:28)",
 
     "Do not say, \"I will give him back what he gave me;\n"
     "  I will settle with the man for his deeds.\" (24:29)",
 
     "My way took me by a lazy man's field,\n"
-    "  by the vineyard of someone with no sense:\n"
+    "  past a witless man's vineyard:\n"
     "  thorns had overrun the whole of it,\n"
     "  nettles blanketed the ground,\n"
     "  and its stone wall lay in rubble.\n"
@@ -1420,7 +1420,7 @@ const char *const prov[] = {
     "God gains glory by keeping things hidden,\n"
     "  and kings gain glory by probing them. (25:2)",
 
-    "The sky for height, the earth for depth,\n"
+    "Heaven soars and the earth runs deep,\n"
     "  and no one can plumb the hearts of kings. (25:3)",
 
     "Once the dross is skimmed from the silver,\n"
@@ -1432,7 +1432,7 @@ const char *const prov[] = {
     "  or stand where the great have their place;\n"
     "  you would rather be asked, \"Move up here,\"\n"
     "  than be sent lower before a noble\n"
-    "  whom your own eyes have seen.\n"
+    "  you know by sight.\n"
     "                              (25:6-7)",
 
     "Do not be quick to go to law,\n"
