@@ -1591,7 +1591,7 @@ const char *const prov[] = {
     "Praise should come from another's mouth, not your own,\n"
     "  from an outsider's lips, not yours. (27:2)",
 
-    "Stone is a load, and sand a dead weight,\n"
+    "Stone and sand are both heavy to bear,\n"
     "  but the grief a fool gives outweighs the two. (27:3)",
 
     "Rage is ruthless and anger a torrent,\n"
@@ -1599,8 +1599,8 @@ const char *const prov[] = {
 
     "An outspoken rebuke is worth more than love that never shows. (27:5)",
 
-    "A friend who wounds you is keeping faith;\n"
-    "  an enemy lavishes kisses on you. (27:6)",
+    "A friend who wounds you is keeping faith,\n"
+    "  but a foe's kisses come far too freely. (27:6)",
 
     "The well fed turn up their noses at honey;\n"
     "  the hungry find sweetness in anything bitter. (27:7)",
@@ -1609,7 +1609,7 @@ const char *const prov[] = {
     "  that is a man who wanders away from his home. (27:8)",
 
     "Fragrant oil and incense cheer the heart,\n"
-    "  and a friend's heartfelt advice is just as sweet. (27:9)",
+    "  and a friend is sweet when his counsel comes from the soul. (27:9)",
 
     "Stand by your friend and your father's friend,\n"
     "  and on the day ruin comes, do not turn to your brother's house;\n"
@@ -1626,7 +1626,7 @@ const char *const prov[] = {
     "  if he backs a foreign woman, keep it as security. (27:13)",
 
     "Shout a blessing at your neighbor at daybreak,\n"
-    "  and it will be taken for a curse. (27:14)",
+    "  and it will count as cursing him. (27:14)",
 
     "A roof dripping all through a day of rain\n"
     "  and a quarrelsome wife are two of a kind;\n"
@@ -1667,7 +1667,7 @@ const char *const prov[] = {
 
     // Chapter 28
     "The wicked run with no one at their heels,\n"
-    "  but the righteous are fearless as a young lion. (28:1)",
+    "  but the righteous have the nerve of a young lion. (28:1)",
 
     "A land that rebels gets one ruler after another,\n"
     "  but under a man of insight and knowledge, order lasts. (28:2)",
@@ -1684,7 +1684,7 @@ const char *const prov[] = {
     "Better to be poor and live blamelessly\n"
     "  than to be rich and double-dealing. (28:6)",
 
-    "Keeping the law marks a son of understanding;\n"
+    "Keeping the law shows a son has sense;\n"
     "  running with gluttons brings his father shame. (28:7)",
 
     "Pile up wealth by interest and usury,\n"
@@ -1701,7 +1701,7 @@ const char *const prov[] = {
     "  but a poor man with insight sees through him. (28:11)",
 
     "Great is the glory when the righteous exult,\n"
-    "  but when the wicked rise, people slip out of sight. (28:12)",
+    "  but when the wicked are on top, people keep out of sight. (28:12)",
 
     "Cover up your wrongs and you will not thrive;\n"
     "  confess them and leave them, and mercy will be shown you. (28:13)",
@@ -1761,14 +1761,14 @@ const char *const prov[] = {
     "Love wisdom and your father rejoices;\n"
     "  spend your time with prostitutes and your fortune is gone. (29:3)",
 
-    "A king gives the land solid footing by doing justice,\n"
+    "A king who does justice makes the land stand firm,\n"
     "  but one who wrings out levies brings it down. (29:4)",
 
     "To flatter your neighbor\n"
     "  is to stretch a net across his path. (29:5)",
 
     "The wrong an evil man does becomes his trap,\n"
-    "  while the righteous shout with joy and are glad. (29:6)",
+    "  while the righteous man sings out in gladness. (29:6)",
 
     "The righteous attend to the plea of the poor;\n"
     "  the wicked do not understand it. (29:7)",
@@ -1776,8 +1776,8 @@ const char *const prov[] = {
     "Scorners blow on a town until it is ablaze,\n"
     "  but wise men make anger die down. (29:8)",
 
-    "A wise man who goes to law with a fool\n"
-    "  meets rage and ridicule, and never any calm. (29:9)",
+    "A wise man who takes a fool to court\n"
+    "  meets fury and laughter, and the matter never rests. (29:9)",
 
     "Men who love bloodshed hate the blameless\n"
     "  and hunt the upright to take their lives. (29:10)",
@@ -1788,7 +1788,7 @@ const char *const prov[] = {
     "A ruler with an ear for lies will have a court of scoundrels. (29:12)",
 
     "The poor man and his oppressor meet,\n"
-    "  and the LORD lights the eyes of each. (29:13)",
+    "  and both of them see by the LORD's light. (29:13)",
 
     "Let a king give the poor honest judgment,\n"
     "  and his throne will stand firm for all time. (29:14)",
@@ -1799,11 +1799,11 @@ const char *const prov[] = {
     "More wicked men mean more wrongdoing,\n"
     "  but the righteous will live to watch them fall. (29:16)",
 
-    "Correct your son, and he will let you rest;\n"
+    "Bring your son to order, and you will rest easy;\n"
     "  he will set rich delights before your soul. (29:17)",
 
     "When prophecy falls silent, a people runs riot;\n"
-    "  but whoever keeps the law, how happy he is! (29:18)",
+    "  but the one who holds to the law is a happy man. (29:18)",
 
     "A servant is not taught by talk alone;\n"
     "  he knows what you mean but gives no answer. (29:19)",
@@ -1826,8 +1826,8 @@ const char *const prov[] = {
     "Dread of what people may do sets a trap,\n"
     "  but whoever trusts the LORD is lifted out of reach. (29:25)",
 
-    "Many court the favor of a ruler,\n"
-    "  but a man's justice comes from the LORD. (29:26)",
+    "Many press to see the ruler's face,\n"
+    "  but it is the LORD who decides a man's cause. (29:26)",
 
     "The unjust man disgusts the righteous,\n"
     "  and the man who walks straight disgusts the wicked. (29:27)",
@@ -1836,11 +1836,11 @@ const char *const prov[] = {
     "God's every word has been proven in the fire;\n"
     "  whoever runs to him for shelter finds him a shield.\n"
     "  Add nothing of your own to his words,\n"
-    "  or he will take you to task and show you up as a liar. (30:5-6)",
+    "  or he will correct you, and your lie will come to light. (30:5-6)",
 
     "There are two things I ask of you;\n"
     "  let me have them before I die:\n"
-    "  keep empty words and lies far from me;\n"
+    "  drive falseness and lying talk away from me;\n"
     "  make me neither poor nor rich,\n"
     "  but give me the bread that is my portion,\n"
     "  for with too much I might turn my back on you\n"
