@@ -873,8 +873,8 @@ const char *const prov[] = {
     "Zeal that outruns knowledge is a poor thing,\n"
     "  and hurrying feet take the wrong path. (19:2)",
 
-    "A person's folly overturns his road,\n"
-    "  and his heart turns in fury on the LORD. (19:3)",
+    "A person's folly throws his life off course,\n"
+    "  yet his heart turns in fury on the LORD. (19:3)",
 
     "Wealth adds friend upon friend,\n"
     "  but the poor man sees his friend slip away. (19:4)",
@@ -905,7 +905,7 @@ const char *const prov[] = {
     "  but his goodwill comes down like dew on the meadow. (19:12)",
 
     "A fool of a son spells ruin for his father,\n"
-    "  and a wife's quarreling drips like a leaking roof. (19:13)",
+    "  and a wife's quarreling is a roof that drips and drips. (19:13)",
 
     "A house and wealth come down the family line,\n"
     "  but a wife with sense is the LORD's to give. (19:14)",
@@ -919,11 +919,11 @@ const char *const prov[] = {
     "Kindness to the poor is money lent to the LORD,\n"
     "  and he will repay the deed in full. (19:17)",
 
-    "While there is hope, be firm with your son,\n"
-    "  but do not let yourself desire his death. (19:18)",
+    "Correct your son; there is hope for him yet,\n"
+    "  but do not let your anger carry you as far as his death. (19:18)",
 
-    "A hothead must carry the penalty himself;\n"
-    "  step in to save him, and you will be stepping in again. (19:19)",
+    "A man of violent temper pays his own fine;\n"
+    "  bail him out, and you will only do it again. (19:19)",
 
     "Give ear to advice and welcome correction,\n"
     "  and the years ahead will find you wise. (19:20)",
@@ -938,9 +938,9 @@ const char *const prov[] = {
     "  one who lives by it sleeps satisfied, safe from harm. (19:23)",
 
     "The idler lets his hand sink into the bowl\n"
-    "  and will not even stir to bring it back to his mouth. (19:24)",
+    "  and cannot be bothered to lift it to his mouth again. (19:24)",
 
-    "When a mocker is flogged, the naive learn sense;\n"
+    "The naive grow shrewd when they see a scoffer beaten;\n"
     "  a discerning man, once corrected, grasps the lesson. (19:25)",
 
     "A son who ruins his father and turns his mother out\n"
@@ -965,7 +965,7 @@ const char *const prov[] = {
     "The idler skips the autumn plowing;\n"
     "  at harvest he looks for a crop in vain. (20:4)",
 
-    "In a man's heart his aims run deep as water;\n"
+    "A man's aims lie deep in his heart like water in a well;\n"
     "  one with insight brings them to the surface. (20:5)",
 
     "Plenty of people praise their own kindness,\n"
@@ -1023,7 +1023,7 @@ const char *const prov[] = {
     "A double set of weights disgusts the LORD,\n"
     "  and there is no good in a scale that cheats. (20:23)",
 
-    "The LORD is behind every step a man takes;\n"
+    "The LORD is behind every step we take;\n"
     "  so how much of the road we walk can we grasp? (20:24)",
 
     "To blurt out \"Sacred!\" is a trap,\n"
@@ -1032,7 +1032,7 @@ const char *const prov[] = {
     "A wise king throws the wicked to the wind\n"
     "  and rolls the threshing wheel back over them. (20:26)",
 
-    "The LORD uses a man's breath as his lamp\n"
+    "The LORD uses a man's spirit as his lamp\n"
     "  to search out every hidden room inside him. (20:27)",
 
     "A king's safety lies in loyalty and good faith;\n"
@@ -1057,7 +1057,7 @@ const char *const prov[] = {
     "A lofty look and a puffed-up heart,\n"
     "  the light the wicked steer by, are sin. (21:4)",
 
-    "When the diligent plan, it is sure to end in plenty;\n"
+    "The diligent man's planning is sure to end in plenty;\n"
     "  everyone in a rush is sure to end in need. (21:5)",
 
     "Riches piled up by a lying tongue\n"
@@ -1080,7 +1080,7 @@ const char *const prov[] = {
     "  instruction adds to a wise man's knowledge. (21:11)",
 
     "The wicked man's house is watched by the Righteous One,\n"
-    "  who hurls the wicked down to ruin. (21:12)",
+    "  who topples the wicked into disaster. (21:12)",
 
     "Turn a deaf ear to the poor man's cry for help,\n"
     "  and you too will call and hear no reply. (21:13)",
@@ -1092,7 +1092,7 @@ const char *const prov[] = {
     "  it fills wrongdoers with dread. (21:15)",
 
     "A man who leaves the road of sound judgment\n"
-    "  will lie down at last among the shades. (21:16)",
+    "  will lie down at last among the dead. (21:16)",
 
     "A lover of good times is bound for want;\n"
     "  a taste for wine and oil makes no one rich. (21:17)",
