@@ -65,7 +65,7 @@ const char *const prov[] = {
     "Drink what your own cistern holds,\n"
     "  the water running fresh in your own well. (5:15)",
 
-    "For the LORD keeps every road a man takes in view,\n"
+    "The LORD keeps every road a man takes in view,\n"
     "  and weighs each track he follows. (5:21)",
 
     // Chapter 6
@@ -79,7 +79,7 @@ const char *const prov[] = {
     "  but righteousness is a rescue from death.(10:2)",
 
     "The LORD keeps the righteous from hunger,\n"
-    "  but the greed of the wicked he thrusts aside. (10:3)",
+    "  but the wicked he sends off with their cravings unfed. (10:3)",
 
     "Work lazily and you end up poor;\n"
     "  riches come from hands that work hard. (10:4)",
@@ -117,7 +117,7 @@ const char *const prov[] = {
     "A rich man shelters in his wealth as in a fortress;\n"
     "  the poor are undone by their poverty. (10:15)",
 
-    "Life is the wage the righteous earn;\n"
+    "What the righteous earn is bound for life;\n"
     "  sin is where the gains of the wicked go. (10:16)",
 
     "Heeding discipline puts you on the road to life;\n"
@@ -133,10 +133,10 @@ const char *const prov[] = {
     "  but a wicked heart is worth next to nothing. (10:20)",
 
     "Many find pasture in the words of the righteous,\n"
-    "  but fools, lacking sense, die. (10:21)",
+    "  but fools die of their own senselessness. (10:21)",
 
     "Wealth comes by the blessing of the LORD,\n"
-    "  and he ties no sorrow to it. (10:22)",
+    "  and it brings no heartache in its train. (10:22)",
 
     "A fool treats wrongdoing as a game;\n"
     "  a discerning man finds the same pleasure in wisdom. (10:23)",
@@ -208,8 +208,8 @@ const char *const prov[] = {
     "A gossip making his rounds gives secrets away,\n"
     "  but the trustworthy keep a matter under wraps. (11:13)",
 
-    "A nation with no one at the helm will fall;\n"
-    "  with many to advise it, it is saved. (11:14)",
+    "A nation with no one at the helm will fall,\n"
+    "  but many advisers keep it safe. (11:14)",
 
     "Guarantee a stranger's debt, and you will pay dearly;\n"
     "  shun handshake pledges, and you are safe. (11:15)",
@@ -230,16 +230,16 @@ const char *const prov[] = {
     "  but a blameless life gives him joy. (11:20)",
 
     "An evil man will surely pay the penalty,\n"
-    "  but the children of the righteous go free. (11:21)",
+    "  but the line of the righteous comes through unharmed. (11:21)",
 
-    "Put a gold ring through a pig's nose,\n"
-    "  and you have a beauty who has turned from good sense. (11:22)",
+    "A beauty who has turned from good sense:\n"
+    "  a gold ring on the snout of a pig. (11:22)",
 
     "The righteous long for good alone;\n"
     "  the wicked have wrath to look forward to. (11:23)",
 
-    "Some spend freely, and more keeps coming in;\n"
-    "  others hoard beyond what is right and only grow poorer. (11:24)",
+    "Some give with open hands, and more keeps coming in;\n"
+    "  others hold back more than is right and end in want. (11:24)",
 
     "Be a blessing, and you will be richly fed;\n"
     "  water others, and you will be watered in your turn. (11:25)",
@@ -247,7 +247,7 @@ const char *const prov[] = {
     "Hold back grain, and the people curse you;\n"
     "  sell it, and blessings rest on your head. (11:26)",
 
-    "To be eager for good is to go after favor;\n"
+    "Be eager for good, and you will meet with goodwill;\n"
     "  those who hunt for trouble will have it come to them. (11:27)",
 
     "The man who trusts his wealth is headed for a fall,\n"
@@ -259,7 +259,7 @@ const char *const prov[] = {
     "The righteous bear fruit that is a tree of life,\n"
     "  and the wise win people over. (11:30)",
 
-    "On earth even the righteous get their wages;\n"
+    "On earth even the righteous must settle their accounts;\n"
     "  all the more, then, the wicked and the sinner! (11:31)",
 
     // Chapter 12
@@ -282,7 +282,7 @@ const char *const prov[] = {
     "  the upright use theirs to come to the rescue. (12:6)",
 
     "Once the wicked are toppled, that is the end of them,\n"
-    "  but the family of the righteous is still standing. (12:7)",
+    "  but the household of the righteous endures. (12:7)",
 
     "A person wins praise for his insight,\n"
     "  but people look down on a crooked mind. (12:8)",
@@ -297,7 +297,7 @@ const char *const prov[] = {
     "  chase empty schemes, and you show no sense. (12:11)",
 
     "The wicked crave what evil men have netted,\n"
-    "  but the righteous live off their own root. (12:12)",
+    "  but the righteous live on what their own root yields. (12:12)",
 
     "An evil man's wrongful words are his own trap;\n"
     "  the righteous get clear of trouble. (12:13)",
@@ -305,10 +305,10 @@ const char *const prov[] = {
     "A man's words bear fruit that fills him with good,\n"
     "  and the deeds of his hands repay him in kind. (12:14)",
 
-    "A fool is sure his own road is the right one;\n"
-    "  the wise let others advise them. (12:15)",
+    "A fool never doubts the road he is on;\n"
+    "  it is the wise who take counsel. (12:15)",
 
-    "A fool's temper shows the same day,\n"
+    "A fool lets his annoyance show on the spot,\n"
     "  but a prudent man keeps a slight to himself. (12:16)",
 
     "Truthful testimony brings justice to light,\n"
