@@ -405,7 +405,7 @@ const char *const prov[] = {
     "Wisdom rubs off on those who go about with the wise;\n"
     "  harm comes to those who run with fools. (13:20)",
 
-    "Trouble dogs sinners,\n"
+    "Sinners have disaster at their heels,\n"
     "  but the righteous receive good as their due. (13:21)",
 
     "A good man's grandchildren come into what he left them,\n"
@@ -436,7 +436,7 @@ const char *const prov[] = {
     "A witness who keeps faith tells no lies,\n"
     "  but a false witness lies with every breath. (14:5)",
 
-    "A scoffer hunts for wisdom in vain,\n"
+    "A scoffer looks for wisdom and comes away empty,\n"
     "  but one with understanding learns without strain. (14:6)",
 
     "Walk away from a fool;\n"
@@ -479,7 +479,7 @@ const char *const prov[] = {
     "  the wicked at the righteous man's door. (14:19)",
 
     "A poor man's own neighbor cannot stand him,\n"
-    "  but the rich have a crowd of friends. (14:20)",
+    "  but the rich never lack for people who love them. (14:20)",
 
     "Look down on your neighbor, and you sin;\n"
     "  take pity on the poor, and you are blessed. (14:21)",
@@ -494,7 +494,7 @@ const char *const prov[] = {
     "  fools get nothing from their folly but folly. (14:24)",
 
     "Lives are rescued when a witness speaks the truth,\n"
-    "  but a man who puffs out lies is a fraud. (14:25)",
+    "  but a witness who spouts lies is treachery itself. (14:25)",
 
     "Fear the LORD, and you stand on solid ground,\n"
     "  with shelter for your children, too. (14:26)",
@@ -534,7 +534,7 @@ const char *const prov[] = {
     "  but folly bubbles up from the mouths of fools. (15:2)",
 
     "No place is hidden from the LORD's eyes;\n"
-    "  they watch both bad and good. (15:3)",
+    "  they keep watch on every person, bad or good. (15:3)",
 
     "Words that heal are a tree of life;\n"
     "  words that twist leave a broken spirit behind. (15:4)",
@@ -576,7 +576,7 @@ const char *const prov[] = {
     "  than to be very rich and in turmoil. (15:16)",
 
     "Greens eaten in love make a better meal\n"
-    "  than stall-fed beef served with hatred. (15:17)",
+    "  than stall-fed beef at a table soured by hate. (15:17)",
 
     "A hot temper gets a quarrel going,\n"
     "  but patience makes the dispute die down. (15:18)",
@@ -593,7 +593,7 @@ const char *const prov[] = {
     "With no one to consult, plans come to nothing;\n"
     "  when counselors are many, they stand firm. (15:22)",
 
-    "It pleases a person to give a fitting answer,\n"
+    "It is a joy to find the right reply on your lips,\n"
     "  and how good a word is when its moment comes! (15:23)",
 
     "The prudent take the upward road of life\n"
@@ -646,7 +646,7 @@ const char *const prov[] = {
     "  and those who revere the LORD stay clear of evil. (16:6)",
 
     "If a person's life pleases the LORD,\n"
-    "  he brings even his enemies to terms with him. (16:7)",
+    "  he puts even his enemies at peace with him. (16:7)",
 
     "Better to be righteous with little\n"
     "  than to rake in great profits unjustly. (16:8)",
@@ -660,7 +660,7 @@ const char *const prov[] = {
     "The LORD owns the scale and balance that weigh true;\n"
     "  he made every stone weight in the bag. (16:11)",
 
-    "For kings to do evil is an outrage,\n"
+    "Wrongdoing is loathsome to kings,\n"
     "  since a throne stands firm on righteousness. (16:12)",
 
     "Honest speech is what pleases kings,\n"
@@ -754,8 +754,8 @@ const char *const prov[] = {
     "Draw a veil over a wrong, and you seek love;\n"
     "  rake it up again, and you split close friends. (17:9)",
 
-    "A word of rebuke sinks into the discerning\n"
-    "  deeper than a hundred strokes into a fool. (17:10)",
+    "A discerning man feels one rebuke more\n"
+    "  than a fool feels a hundred blows. (17:10)",
 
     "Rebellion is all a wicked man looks for,\n"
     "  and a pitiless envoy is sent to deal with him. (17:11)",
@@ -821,8 +821,8 @@ const char *const prov[] = {
     "Contempt comes in with the wicked,\n"
     "  and reproach follows close on shame. (18:3)",
 
-    "The words a person speaks are waters of great depth;\n"
-    "  the spring of wisdom is a brook in full flow. (18:4)",
+    "Speech from a person's mouth is deep water,\n"
+    "  and wisdom pours from its source like a brimming stream. (18:4)",
 
     "Siding with the wicked is wrong,\n"
     "  and so is pushing the innocent aside in court. (18:5)",
@@ -833,8 +833,8 @@ const char *const prov[] = {
     "A fool is wrecked by his own mouth;\n"
     "  his lips are the snare that catches him. (18:7)",
 
-    "A gossip's tales are gulped down like treats;\n"
-    "  they go down to the pit of the stomach. (18:8)",
+    "A gossip's tales are swallowed like sweets;\n"
+    "  they slide deep down into the belly. (18:8)",
 
     "Whoever lets his work go slack\n"
     "  is next of kin to the wrecker. (18:9)",
@@ -857,11 +857,11 @@ const char *const prov[] = {
     "A discerning mind gathers knowledge,\n"
     "  and wise ears go in search of it. (18:15)",
 
-    "A gift clears the giver's path\n"
-    "  and gets him an audience with the great. (18:16)",
+    "Bring a gift, and the way widens before you;\n"
+    "  it leads you in to stand before the great. (18:16)",
 
-    "The first to plead seems to have right on his side\n"
-    "  until the other party comes and tests his story. (18:17)",
+    "Whoever opens a lawsuit looks to be in the right\n"
+    "  until his opponent arrives and probes his case. (18:17)",
 
     "Quarrels are stilled by the lot,\n"
     "  and it parts powerful rivals. (18:18)",
@@ -1564,8 +1564,8 @@ const char *const prov[] = {
     "What charcoal does to embers and wood to a flame,\n"
     "  a man who loves a fight does to a quarrel. (26:21)",
 
-    "A gossip's tales are gulped down like treats;\n"
-    "  they go down to the pit of the stomach. (26:22)",
+    "A gossip's tales are swallowed like sweets;\n"
+    "  they slide deep down into the belly. (26:22)",
 
     "A clay pot under a silvery glaze:\n"
     "  ardent lips, and behind them an evil heart. (26:23)",
@@ -1840,9 +1840,9 @@ const char *const prov[] = {
 
     "There are two things I ask of you;\n"
     "  let me have them before I die:\n"
-    "  drive falseness and lying talk away from me;\n"
+    "  drive lies and empty words away from me;\n"
     "  make me neither poor nor rich,\n"
-    "  but give me the bread that is my portion,\n"
+    "  but feed me with my share of bread,\n"
     "  for with too much I might turn my back on you\n"
     "  and say, \"Who is the LORD?\"\n"
     "  or with too little I might steal\n"
@@ -1855,12 +1855,12 @@ const char *const prov[] = {
     "There is a breed that curses its father\n"
     "  and has no blessing for its mother;\n"
     "  a breed pure in its own eyes\n"
-    "  though its filth has never been washed off;\n"
+    "  though its filth is still on it;\n"
     "  a breed with eyes raised so high,\n"
     "  with eyelids lifted so proudly;\n"
     "  a breed with swords for teeth\n"
     "  and knives for fangs,\n"
-    "  to eat the poor off the face of the earth\n"
+    "  to eat the poor off the earth\n"
     "  and the needy from among the human race. (30:11-14)",
 
     "The eye that makes fun of a father\n"
