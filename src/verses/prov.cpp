@@ -27,7 +27,7 @@ const char *const prov[] = {
 
     "Give honor to the LORD from your riches,\n"
     "  from the first of all your yield;\n"
-    "  then plenty will fill your granaries,\n"
+    "  then your granaries will hold more than enough,\n"
     "  and new wine will pour over the sides of your vats.\n"
     "                        (3:9-10)",
 
@@ -37,7 +37,7 @@ const char *const prov[] = {
     "  as a father does a son dear to him. (3:11-12)",
 
     "How fortunate the finder of wisdom,\n"
-    "  the one who comes by understanding!\n"
+    "  whoever lays hold of understanding!\n"
     "  Trading in her pays better than silver,\n"
     "  and her return is worth more than fine gold.\n"
     "  Corals are cheap beside her;\n"
@@ -54,7 +54,7 @@ const char *const prov[] = {
     "  since it is where your life has its source.\n"
     "  Have no crooked word in your mouth;\n"
     "  let nothing devious cross your lips.\n"
-    "  Keep your eyes on what lies ahead,\n"
+    "  Let your eyes face squarely forward,\n"
     "  your glance trained on the way before you.\n"
     "  Smooth the track your feet will take,\n"
     "  and every road you walk will hold firm.\n"
@@ -145,7 +145,7 @@ const char *const prov[] = {
     "  but the righteous are given what they long for. (10:24)",
 
     "A storm blows over, and the wicked have vanished,\n"
-    "  but the righteous have a foundation for all time. (10:25)",
+    "  but the righteous are a foundation laid for all time. (10:25)",
 
     "What vinegar does to the teeth and smoke to the eyes,\n"
     "  a lazy messenger does to those who send him. (10:26)",
@@ -153,11 +153,11 @@ const char *const prov[] = {
     "To revere the LORD is to gain more days,\n"
     "  but the wicked run out of years before their time. (10:27)",
 
-    "Joy awaits the righteous,\n"
+    "What the righteous hope for turns to gladness,\n"
     "  but the wicked will see their hopes die. (10:28)",
 
-    "Those of integrity find a stronghold in the LORD's way;\n"
-    "  those who do evil find ruin in it. (10:29)",
+    "For the blameless the LORD's way is a fortress;\n"
+    "  for evildoers the same way spells ruin. (10:29)",
 
     "Nothing will ever dislodge the righteous,\n"
     "  but the wicked will have no home in the land. (10:30)",
@@ -239,10 +239,10 @@ const char *const prov[] = {
     "  the wicked have wrath to look forward to. (11:23)",
 
     "Some give with open hands, and more keeps coming in;\n"
-    "  others hold back more than is right and end in want. (11:24)",
+    "  others clutch what ought to be given and still go short. (11:24)",
 
     "Be a blessing, and you will be richly fed;\n"
-    "  water others, and you will be watered in your turn. (11:25)",
+    "  give water, and you will be given water in turn. (11:25)",
 
     "Hold back grain, and the people curse you;\n"
     "  sell it, and blessings rest on your head. (11:26)",
@@ -306,9 +306,9 @@ const char *const prov[] = {
     "  and the deeds of his hands repay him in kind. (12:14)",
 
     "A fool never doubts the road he is on;\n"
-    "  it is the wise who take counsel. (12:15)",
+    "  it is the wise who are open to advice. (12:15)",
 
-    "A fool lets his annoyance show on the spot,\n"
+    "A fool's irritation shows before the day is out,\n"
     "  but a prudent man keeps a slight to himself. (12:16)",
 
     "Truthful testimony brings justice to light,\n"
@@ -1195,7 +1195,7 @@ const char *const prov[] = {
     "  and have every one poised on your lips. (22:17-18)",
 
     "So that you will rely on the LORD,\n"
-    "  I make this known to you today, to you yourself.\n"
+    "  I make it known to you today; yes, I mean you.\n"
     "  Have I not put thirty sayings in writing for you,\n"
     "  full of counsel and knowledge,\n"
     "  to show you how solid true words are,\n"
@@ -1356,7 +1356,7 @@ const char *const prov[] = {
 
     "Honey is good, my son, so eat it,\n"
     "  and the comb's fresh honey pleases your palate.\n"
-    "  Know that wisdom is such honey to your soul;\n"
+    "  Know that wisdom tastes like this to your soul;\n"
     "  once you find it, you have a future,\n"
     "  and your hope will not come to nothing. (24:13-14)",
 
@@ -1446,7 +1446,7 @@ const char *const prov[] = {
     "                              (25:9-10)",
 
     "Golden apples set in silver filigree:\n"
-    "  such is a word spoken at the right moment. (25:11)",
+    "  such is a word spoken just when it is wanted. (25:11)",
 
     "A gold earring, a jewel of fine gold:\n"
     "  such is a wise man's correction on an ear that listens. (25:12)",
@@ -1488,8 +1488,8 @@ const char *const prov[] = {
     "You are better off in a corner of the rooftop\n"
     "  than under one roof with a wife who loves a quarrel. (25:24)",
 
-    "Good news from far away\n"
-    "  is cold water to one faint with thirst. (25:25)",
+    "Cold water when you are spent with thirst:\n"
+    "  such is good news from a land far away. (25:25)",
 
     "A spring trampled to mud, a fouled well:\n"
     "  so is the righteous man who buckles before the wicked. (25:26)",
@@ -1673,7 +1673,7 @@ const char *const prov[] = {
     "  but under a man of insight and knowledge, order lasts. (28:2)",
 
     "One who is poor himself and grinds down the poor\n"
-    "  is rain that beats the grain flat and leaves no bread. (28:3)",
+    "  is rain that flattens the grain and leaves no bread. (28:3)",
 
     "Forsake the law and you praise the wicked;\n"
     "  keep it and you fight against them. (28:4)",
@@ -1701,7 +1701,7 @@ const char *const prov[] = {
     "  but a poor man with insight sees through him. (28:11)",
 
     "Great is the glory when the righteous exult,\n"
-    "  but when the wicked are on top, people keep out of sight. (28:12)",
+    "  but with the wicked on top, people lie low. (28:12)",
 
     "Cover up your wrongs and you will not thrive;\n"
     "  confess them and leave them, and mercy will be shown you. (28:13)",
@@ -1728,7 +1728,7 @@ const char *const prov[] = {
     "  one who hurries to get rich will not be held guiltless. (28:20)",
 
     "Favoring one face over another is wrong,\n"
-    "  yet some will sin for as little as a scrap of bread. (28:21)",
+    "  yet some will sin for a mere scrap of bread. (28:21)",
 
     "A man with a grudging eye rushes to be rich,\n"
     "  never guessing that need is on its way. (28:22)",
@@ -1834,7 +1834,7 @@ const char *const prov[] = {
 
     // Chapter 30
     "God's every word has been proven in the fire;\n"
-    "  whoever runs to him for shelter finds him a shield.\n"
+    "  all who shelter in him find him a shield.\n"
     "  Add nothing of your own to his words,\n"
     "  or he will correct you, and your lie will come to light. (30:5-6)",
 
