@@ -205,7 +205,7 @@ const char *const prov[] = {
     "Sneering at a neighbor shows a lack of sense;\n"
     "  the discerning say nothing. (11:12)",
 
-    "A gossip making his rounds gives secrets away,\n"
+    "Secrets spill out wherever a talebearer goes,\n"
     "  but the trustworthy keep a matter under wraps. (11:13)",
 
     "A nation with no one at the helm will fall,\n"
@@ -916,14 +916,14 @@ const char *const prov[] = {
     "The commandment kept is a life kept;\n"
     "  a life lived carelessly ends in death. (19:16)",
 
-    "Kindness to the poor is money lent to the LORD,\n"
-    "  and he will repay the deed in full. (19:17)",
+    "Be gracious to the poor, and you make the LORD your debtor;\n"
+    "  he will pay you back for the good you have done. (19:17)",
 
     "Correct your son; there is hope for him yet,\n"
     "  but do not let your anger carry you as far as his death. (19:18)",
 
-    "A man of violent temper pays his own fine;\n"
-    "  bail him out, and you will only do it again. (19:19)",
+    "A man of hot temper pays for it himself;\n"
+    "  rescue him once, and he will need rescue again. (19:19)",
 
     "Give ear to advice and welcome correction,\n"
     "  and the years ahead will find you wise. (19:20)",
@@ -998,8 +998,8 @@ const char *const prov[] = {
     "Gold can be had, and corals by the heap,\n"
     "  but speech full of knowledge is a costly ornament. (20:15)",
 
-    "Did a man vouch for a stranger? Take his coat,\n"
-    "  and hold it in pawn if he backs foreigners. (20:16)",
+    "Did a man vouch for a stranger? Take his coat.\n"
+    "  Did he back foreigners? Make him leave a pledge. (20:16)",
 
     "A man relishes bread got by cheating,\n"
     "  but later he is left chewing gravel. (20:17)",
@@ -1007,8 +1007,8 @@ const char *const prov[] = {
     "Weigh plans in counsel and they will stand;\n"
     "  take sound direction before you go to war. (20:18)",
 
-    "A gossip making his rounds gives secrets away,\n"
-    "  so keep clear of one who cannot stop talking. (20:19)",
+    "Secrets spill out wherever a talebearer goes,\n"
+    "  so steer clear of a man whose mouth is never shut. (20:19)",
 
     "The lamp of one who curses father or mother\n"
     "  will die out in the dead of night.\n"
@@ -1026,7 +1026,7 @@ const char *const prov[] = {
     "The LORD is behind every step we take;\n"
     "  so how much of the road we walk can we grasp? (20:24)",
 
-    "To blurt out \"Sacred!\" is a trap,\n"
+    "To blurt out \"This belongs to God!\" is a trap,\n"
     "  and so is weighing a vow only once it is made. (20:25)",
 
     "A wise king throws the wicked to the wind\n"
@@ -1121,7 +1121,7 @@ const char *const prov[] = {
     "The idler's longings end up killing him,\n"
     "  since his hands will not set to work.\n"
     "  He spends his days in craving,\n"
-    "  but the righteous gives and is never tightfisted. (21:25-26)",
+    "  but the righteous man gives and is never tightfisted. (21:25-26)",
 
     "What the wicked sacrifice is repugnant,\n"
     "  all the more when a scheme lies behind it. (21:27)",
@@ -1688,7 +1688,7 @@ const char *const prov[] = {
     "  running with gluttons brings his father shame. (28:7)",
 
     "Pile up wealth by interest and usury,\n"
-    "  and you are saving it for one who is generous to the poor. (28:8)",
+    "  and you save it for one who pities the poor. (28:8)",
 
     "Refuse to hear the law,\n"
     "  and even your prayer becomes loathsome. (28:9)",
@@ -1746,7 +1746,7 @@ const char *const prov[] = {
     "  one who lives by wisdom will come away safe. (28:26)",
 
     "Give to the poor and you will never go short;\n"
-    "  look away from them and curses will pile up on you. (28:27)",
+    "  look away, and curses will pile up on you. (28:27)",
 
     "Let the wicked rise, and people take cover;\n"
     "  let them perish, and the righteous grow many. (28:28)",
@@ -1759,7 +1759,7 @@ const char *const prov[] = {
     "  let a wicked man rule, and the people sigh. (29:2)",
 
     "Love wisdom and your father rejoices;\n"
-    "  spend your time with prostitutes and your fortune is gone. (29:3)",
+    "  run with prostitutes and your fortune is gone. (29:3)",
 
     "A king who does justice makes the land stand firm,\n"
     "  but one who wrings out levies brings it down. (29:4)",
