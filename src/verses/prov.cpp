@@ -1558,8 +1558,8 @@ const char *const prov[] = {
     "  such is anyone who tricks his neighbor\n"
     "  and then says, \"It was all in fun!\" (26:18-19)",
 
-    "When the wood runs out, the fire dies,\n"
-    "  and when the gossip is gone, the quarrel falls quiet. (26:20)",
+    "Take away the wood, and the fire goes out;\n"
+    "  take away the talebearer, and strife falls silent. (26:20)",
 
     "What charcoal does to embers and wood to a flame,\n"
     "  a man who loves a fight does to a quarrel. (26:21)",
@@ -1579,7 +1579,7 @@ const char *const prov[] = {
     "                              (26:24-26)",
 
     "The pit a man digs is the pit he drops into,\n"
-    "  and the stone he sets rolling comes back over him. (26:27)",
+    "  and the stone he rolls rolls back onto him. (26:27)",
 
     "The liar's tongue hates those it grinds down,\n"
     "  and smooth talk brings on a fall. (26:28)",
@@ -1597,7 +1597,7 @@ const char *const prov[] = {
     "Rage is ruthless and anger a torrent,\n"
     "  but jealousy: who can withstand it? (27:4)",
 
-    "An outspoken rebuke is worth more than love that never shows. (27:5)",
+    "A rebuke to your face does more good than love kept hidden. (27:5)",
 
     "A friend who wounds you is keeping faith,\n"
     "  but a foe's kisses come far too freely. (27:6)",
@@ -1609,11 +1609,11 @@ const char *const prov[] = {
     "  that is a man who wanders away from his home. (27:8)",
 
     "Fragrant oil and incense cheer the heart,\n"
-    "  and a friend is sweet when his counsel comes from the soul. (27:9)",
+    "  and a friend's soul-deep advice brings the same sweetness. (27:9)",
 
     "Stand by your friend and your father's friend,\n"
     "  and on the day ruin comes, do not turn to your brother's house;\n"
-    "  a brother far off helps less than a neighbor at hand. (27:10)",
+    "  a brother far off is worth less than a neighbor at hand. (27:10)",
 
     "Show wisdom, my son, and my heart will rejoice,\n"
     "  and I can answer whoever taunts me.\n"
@@ -1630,8 +1630,8 @@ const char *const prov[] = {
 
     "A roof dripping all through a day of rain\n"
     "  and a quarrelsome wife are two of a kind;\n"
-    "  to check her is to lock up the wind\n"
-    "  or to catch oil in a clenched right hand. (27:15-16)",
+    "  hem her in, and you hem in the wind,\n"
+    "  and your right hand closes on oil. (27:15-16)",
 
     "Iron puts the edge on iron,\n"
     "  and a man keeps his friend sharp. (27:17)",
@@ -1642,8 +1642,8 @@ const char *const prov[] = {
     "In water, a face meets its own likeness;\n"
     "  in his heart, a person meets himself. (27:19)",
 
-    "Sheol and Abaddon always have room for more,\n"
-    "  and so do the eyes of mankind. (27:20)",
+    "Sheol and Abaddon can never eat their fill,\n"
+    "  nor can the eyes of mankind. (27:20)",
 
     "Silver has its crucible and gold its furnace,\n"
     "  and praise tests what a man is made of. (27:21)",
@@ -1669,8 +1669,8 @@ const char *const prov[] = {
     "The wicked run with no one at their heels,\n"
     "  but the righteous have the nerve of a young lion. (28:1)",
 
-    "A land that rebels gets one ruler after another,\n"
-    "  but under a man of insight and knowledge, order lasts. (28:2)",
+    "A land in revolt has a crowd of rulers,\n"
+    "  but with one man of insight and knowledge, it holds firm. (28:2)",
 
     "One who is poor himself and grinds down the poor\n"
     "  is rain that flattens the grain and leaves no bread. (28:3)",
@@ -1678,11 +1678,11 @@ const char *const prov[] = {
     "Forsake the law and you praise the wicked;\n"
     "  keep it and you fight against them. (28:4)",
 
-    "Justice is lost on men given to evil,\n"
-    "  but those who seek the LORD see the whole of it. (28:5)",
+    "Evil men are blind to what justice is;\n"
+    "  those who seek the LORD see every side of it. (28:5)",
 
-    "Better to be poor and live blamelessly\n"
-    "  than to be rich and double-dealing. (28:6)",
+    "A poor man on an honest path is better off\n"
+    "  than a rich man who plays a double game. (28:6)",
 
     "Keeping the law shows a son has sense;\n"
     "  running with gluttons brings his father shame. (28:7)",
@@ -1697,16 +1697,16 @@ const char *const prov[] = {
     "  will tumble into the pit he dug himself,\n"
     "  and the blameless will come into good things. (28:10)",
 
-    "A rich man thinks himself wise,\n"
-    "  but a poor man with insight sees through him. (28:11)",
+    "A rich man is sure of his own wisdom,\n"
+    "  but a poor man with insight takes his measure. (28:11)",
 
-    "Great is the glory when the righteous exult,\n"
+    "The righteous exult, and there is splendor all around,\n"
     "  but with the wicked on top, people lie low. (28:12)",
 
     "Cover up your wrongs and you will not thrive;\n"
-    "  confess them and leave them, and mercy will be shown you. (28:13)",
+    "  own up to them, be done with them, and mercy is yours. (28:13)",
 
-    "Happy the one who never loses his awe;\n"
+    "Happy the man who stands in awe at all times;\n"
     "  whoever makes his heart hard will come to grief. (28:14)",
 
     "A roaring lion, a bear on the hunt:\n"
@@ -1716,7 +1716,7 @@ const char *const prov[] = {
     "  hate ill-gotten gain and your days will be long. (28:16)",
 
     "A man pressed down by the guilt of a killing\n"
-    "  will flee to the pit; let no one lend him a hand. (28:17)",
+    "  will run till the grave; let no one lend him a hand. (28:17)",
 
     "Live blamelessly and you will be kept safe;\n"
     "  go two crooked ways and you will fall in one. (28:18)",
@@ -1728,13 +1728,13 @@ const char *const prov[] = {
     "  one who hurries to get rich will not be held guiltless. (28:20)",
 
     "Favoring one face over another is wrong,\n"
-    "  yet some will sin for a mere scrap of bread. (28:21)",
+    "  yet a crust of bread is enough to lead a man into sin. (28:21)",
 
     "A man with a grudging eye rushes to be rich,\n"
     "  never guessing that need is on its way. (28:22)",
 
-    "Correct someone, and in the end you will be better liked\n"
-    "  than one with a flattering tongue. (28:23)",
+    "Rebuke a man, and later he will prize you more\n"
+    "  than anyone who fed him smooth words. (28:23)",
 
     "Rob your father or mother and call it no offense,\n"
     "  and you are in league with those who destroy. (28:24)",
@@ -1745,14 +1745,14 @@ const char *const prov[] = {
     "Only a fool puts his trust in his own heart;\n"
     "  one who lives by wisdom will come away safe. (28:26)",
 
-    "Give to the poor and you will never go short;\n"
+    "Giving to the poor will never leave you short;\n"
     "  look away, and curses will pile up on you. (28:27)",
 
     "Let the wicked rise, and people take cover;\n"
     "  let them perish, and the righteous grow many. (28:28)",
 
     // Chapter 29
-    "Whoever stays stubborn through rebuke after rebuke\n"
+    "One often rebuked who still digs in his heels\n"
     "  will break all at once, and nothing will mend him. (29:1)",
 
     "The more the righteous increase, the happier the people;\n"
@@ -1764,8 +1764,8 @@ const char *const prov[] = {
     "A king who does justice makes the land stand firm,\n"
     "  but one who wrings out levies brings it down. (29:4)",
 
-    "To flatter your neighbor\n"
-    "  is to stretch a net across his path. (29:5)",
+    "Heap smooth words on your neighbor,\n"
+    "  and you spread a net where he must walk. (29:5)",
 
     "The wrong an evil man does becomes his trap,\n"
     "  while the righteous man sings out in gladness. (29:6)",
@@ -1776,13 +1776,13 @@ const char *const prov[] = {
     "Scorners blow on a town until it is ablaze,\n"
     "  but wise men make anger die down. (29:8)",
 
-    "A wise man who takes a fool to court\n"
-    "  meets fury and laughter, and the matter never rests. (29:9)",
+    "When a wise man and a fool go before the judge,\n"
+    "  there is fury and laughter, and the matter never rests. (29:9)",
 
     "Men who love bloodshed hate the blameless\n"
     "  and hunt the upright to take their lives. (29:10)",
 
-    "A fool lets his temper run out in full,\n"
+    "A fool lets every bit of his temper out,\n"
     "  but a wise man reins it in and quiets it. (29:11)",
 
     "A ruler with an ear for lies will have a court of scoundrels. (29:12)",
@@ -1797,10 +1797,10 @@ const char *const prov[] = {
     "  but a boy let run loose shames his mother. (29:15)",
 
     "More wicked men mean more wrongdoing,\n"
-    "  but the righteous will live to watch them fall. (29:16)",
+    "  but their fall will happen in full view of the righteous. (29:16)",
 
-    "Bring your son to order, and you will rest easy;\n"
-    "  he will set rich delights before your soul. (29:17)",
+    "Keep your son in hand, and you will rest easy;\n"
+    "  he will set a feast of delights before you. (29:17)",
 
     "When prophecy falls silent, a people runs riot;\n"
     "  but the one who holds to the law is a happy man. (29:18)",
@@ -1821,7 +1821,7 @@ const char *const prov[] = {
     "  the humble in spirit take hold of honor. (29:23)",
 
     "Go shares with a thief and you hate your own life;\n"
-    "  you hear the curse pronounced and still say nothing. (29:24)",
+    "  charged on oath to speak, you still say nothing. (29:24)",
 
     "Dread of what people may do sets a trap,\n"
     "  but whoever trusts the LORD is lifted out of reach. (29:25)",
@@ -1839,7 +1839,7 @@ const char *const prov[] = {
     "  or he will correct you, and your lie will come to light. (30:5-6)",
 
     "There are two things I ask of you;\n"
-    "  let me have them before I die:\n"
+    "  do not keep them from me before I die:\n"
     "  drive lies and empty words away from me;\n"
     "  make me neither poor nor rich,\n"
     "  but feed me with my share of bread,\n"
@@ -1863,10 +1863,10 @@ const char *const prov[] = {
     "  to eat the poor off the earth\n"
     "  and the needy from among the human race. (30:11-14)",
 
-    "The eye that makes fun of a father\n"
-    "  and looks down on a mother's bidding\n"
-    "  will be gouged out by ravens from the gorge\n"
-    "  and fed on by the vulture's young. (30:17)",
+    "An eye that laughs at a father\n"
+    "  and shrugs off what a mother says:\n"
+    "  the ravens of the ravine will tear it out,\n"
+    "  and the vulture's brood will feed on it. (30:17)",
 
     "Three things leave me in wonder,\n"
     "  four I can never work out:\n"
