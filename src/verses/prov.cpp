@@ -248,7 +248,7 @@ const char *const prov[] = {
     "  sell it, and blessings rest on your head. (11:26)",
 
     "Be eager for good, and you will meet with goodwill;\n"
-    "  those who hunt for trouble will have it come to them. (11:27)",
+    "  hunt for trouble, and trouble is what you get. (11:27)",
 
     "The man who trusts his wealth is headed for a fall,\n"
     "  but the righteous will burst into leaf. (11:28)",
@@ -257,7 +257,7 @@ const char *const prov[] = {
     "  the fool ends up the slave of the wise. (11:29)",
 
     "The righteous bear fruit that is a tree of life,\n"
-    "  and the wise win people over. (11:30)",
+    "  and it takes wisdom to win people over. (11:30)",
 
     "On earth even the righteous must settle their accounts;\n"
     "  all the more, then, the wicked and the sinner! (11:31)",
@@ -352,7 +352,7 @@ const char *const prov[] = {
     "  but the treacherous gorge themselves on violence. (13:2)",
 
     "Keep watch over your mouth, and your life is safe;\n"
-    "  open your lips too wide, and ruin follows. (13:3)",
+    "  speak without restraint, and ruin follows. (13:3)",
 
     "The idler wants and wants, yet nothing comes,\n"
     "  but the diligent have their cravings amply fed. (13:4)",
@@ -430,7 +430,7 @@ const char *const prov[] = {
     "Pride in a fool's mouth grows into a switch for his own back,\n"
     "  but the wise are guarded by their own lips. (14:3)",
 
-    "A stable with no oxen keeps a clean trough,\n"
+    "Keep no oxen, and you keep a clean trough,\n"
     "  but it takes an ox's strength to bring in a full harvest. (14:4)",
 
     "A witness who keeps faith tells no lies,\n"
@@ -458,7 +458,7 @@ const char *const prov[] = {
     "  yet at its end lie the paths of death. (14:12)",
 
     "Laughter does not keep a heart from aching,\n"
-    "  and joy may come at last to grief. (14:13)",
+    "  and gladness may give way to grief. (14:13)",
 
     "The faithless at heart get their fill of what their ways produce,\n"
     "  and good people, of what their deeds yield. (14:14)",
@@ -585,7 +585,7 @@ const char *const prov[] = {
     "  for the upright, it is a highway built up and smooth. (15:19)",
 
     "A father is gladdened by a wise son,\n"
-    "  but a fool of a man looks down on his mother. (15:20)",
+    "  but a fool holds his mother in contempt. (15:20)",
 
     "The senseless man enjoys his folly;\n"
     "  the discerning man makes his steps go straight. (15:21)",
@@ -1030,7 +1030,7 @@ const char *const prov[] = {
     "  and so is weighing a vow only once it is made. (20:25)",
 
     "A wise king throws the wicked to the wind\n"
-    "  and rolls the threshing wheel back over them. (20:26)",
+    "  and runs the thresher's wheel back across them. (20:26)",
 
     "The LORD uses a man's spirit as his lamp\n"
     "  to search out every hidden room inside him. (20:27)",
@@ -1113,7 +1113,7 @@ const char *const prov[] = {
     "  and tears down the bulwark they relied on. (21:22)",
 
     "One who minds his mouth and his tongue\n"
-    "  minds his own life and spares it distress. (21:23)",
+    "  guards his life and spares it distress. (21:23)",
 
     "The insolent, high-handed man answers to \"Scoffer\";\n"
     "  whatever he does overflows with arrogance. (21:24)",
@@ -1152,7 +1152,7 @@ const char *const prov[] = {
     "  come wealth and honor and life. (22:4)",
 
     "The crooked man's road is strewn with thorns and snares;\n"
-    "  the careful man gives them a wide berth. (22:5)",
+    "  one who guards his life gives them a wide berth. (22:5)",
 
     "Set a boy at the outset on the road meant for him;\n"
     "  not even old age will draw him off it. (22:6)",
