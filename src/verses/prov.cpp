@@ -593,7 +593,7 @@ const char *const prov[] = {
     "With no one to consult, plans come to nothing;\n"
     "  when counselors are many, they stand firm. (15:22)",
 
-    "It is a joy to find the right reply on your lips,\n"
+    "To answer well is a joy to the one who speaks,\n"
     "  and how good a word is when its moment comes! (15:23)",
 
     "The prudent take the upward road of life\n"
@@ -624,7 +624,7 @@ const char *const prov[] = {
     "  to listen to rebuke is to gain sense. (15:32)",
 
     "To revere the LORD is to be schooled in wisdom;\n"
-    "  first comes humility, and honor after. (15:33)",
+    "  and honor comes in humility's wake. (15:33)",
 
     // Chapter 16
     "Humans lay out their thoughts in order,\n"
@@ -633,8 +633,8 @@ const char *const prov[] = {
     "Whatever a person does looks pure to him,\n"
     "  but the LORD takes the measure of the spirit. (16:2)",
 
-    "Put your work in the LORD's hands,\n"
-    "  and your plans will stand firm. (16:3)",
+    "Hand your work over to the LORD,\n"
+    "  and your plans will hold firm. (16:3)",
 
     "Nothing the LORD made is without its purpose;\n"
     "  the wicked too are meant for the day of disaster. (16:4)",
@@ -654,7 +654,7 @@ const char *const prov[] = {
     "A person thinks out the road he will take,\n"
     "  but the LORD sets each step in place. (16:9)",
 
-    "A king speaks with an oracle's authority;\n"
+    "On a king's lips is an oracle's word;\n"
     "  when he judges, his words do justice no wrong. (16:10)",
 
     "The LORD owns the scale and balance that weigh true;\n"
@@ -669,7 +669,7 @@ const char *const prov[] = {
     "A king's anger sends death's messengers;\n"
     "  it takes a wise man to soothe it. (16:14)",
 
-    "When the king smiles on you, you live;\n"
+    "Light in the king's face means life;\n"
     "  his goodwill is a cloud heavy with spring rain. (16:15)",
 
     "Wisdom is a far better prize than gold,\n"
@@ -679,12 +679,12 @@ const char *const prov[] = {
     "  to mind your road is to protect your life. (16:17)",
 
     "Ruin comes hard on the heels of pride,\n"
-    "  and a fall on the heels of a lofty spirit. (16:18)",
+    "  and a fall on the heels of arrogance. (16:18)",
 
     "Humility among the poor is better\n"
     "  than a share of the spoils among the proud. (16:19)",
 
-    "Mind the word, and good will come your way;\n"
+    "Heed teaching, and good will come your way;\n"
     "  trust in the LORD, and you will be happy. (16:20)",
 
     "People call the wise-hearted discerning,\n"
@@ -705,7 +705,7 @@ const char *const prov[] = {
     "A worker's hunger keeps him toiling,\n"
     "  since his mouth gives him no peace. (16:26)",
 
-    "A worthless man digs for mischief,\n"
+    "A worthless man digs for harm,\n"
     "  and his lips scorch like fire. (16:27)",
 
     "The perverse man lets quarrels loose,\n"
@@ -717,14 +717,14 @@ const char *const prov[] = {
     "A man who narrows his eyes is hatching something crooked;\n"
     "  once he tightens his lips, the evil is done. (16:30)",
 
-    "A gray head wears a crown of beauty,\n"
+    "A gray head is itself a crown of beauty,\n"
     "  found along the road of righteousness. (16:31)",
 
     "Patience is worth more than a warrior's might,\n"
     "  and ruling your temper more than taking a city. (16:32)",
 
     "Lots are thrown into the lap,\n"
-    "  yet how each one falls, the LORD decides. (16:33)",
+    "  yet every verdict they give is the LORD's. (16:33)",
 
     // Chapter 17
     "Dry bread with quiet is worth more\n"
@@ -734,7 +734,7 @@ const char *const prov[] = {
     "  and get a share as the brothers divide the estate. (17:2)",
 
     "Silver is proved in the crucible, gold in the furnace,\n"
-    "  but hearts are assayed by the LORD. (17:3)",
+    "  but the LORD is the tester of hearts. (17:3)",
 
     "A wrongdoer hangs on every wicked word,\n"
     "  and a liar heeds a tongue bent on ruin. (17:4)",
@@ -743,7 +743,7 @@ const char *const prov[] = {
     "  be glad at another's ruin, and you will answer for it. (17:5)",
 
     "The old wear their grandchildren as a crown,\n"
-    "  and children take pride in their fathers. (17:6)",
+    "  and children count their fathers an honor. (17:6)",
 
     "When a boor talks grandly, it jars;\n"
     "  when a noble lies, it jars far more. (17:7)",
@@ -767,7 +767,7 @@ const char *const prov[] = {
     "  will find his house never free of harm. (17:13)",
 
     "A quarrel begins like water let through a sluice;\n"
-    "  so let it go before it bursts its banks. (17:14)",
+    "  so walk away while it is still a trickle. (17:14)",
 
     "Declare the guilty innocent or the innocent guilty,\n"
     "  and either way the LORD abhors it. (17:15)",
@@ -781,8 +781,8 @@ const char *const prov[] = {
     "A man short of sense clasps hands to seal a pledge\n"
     "  and binds himself for a debt as his neighbor looks on. (17:18)",
 
-    "To love wrongdoing is to love a quarrel;\n"
-    "  raise a lofty gate, and you are asking for a fall. (17:19)",
+    "A lover of wrongdoing is a lover of strife;\n"
+    "  raise a lofty gate, and you look for a fall. (17:19)",
 
     "A crooked heart never lights on anything good,\n"
     "  and a slippery tongue lands a man in trouble. (17:20)",
@@ -821,8 +821,8 @@ const char *const prov[] = {
     "Contempt comes in with the wicked,\n"
     "  and reproach follows close on shame. (18:3)",
 
-    "Speech from a person's mouth is deep water,\n"
-    "  and wisdom pours from its source like a brimming stream. (18:4)",
+    "A person's words are water that runs deep,\n"
+    "  and from wisdom's spring a stream comes gushing. (18:4)",
 
     "Siding with the wicked is wrong,\n"
     "  and so is pushing the innocent aside in court. (18:5)",
@@ -846,7 +846,7 @@ const char *const prov[] = {
     "  and he fancies it a soaring rampart. (18:11)",
 
     "A person's heart swells with pride before ruin,\n"
-    "  but humility is the herald of honor. (18:12)",
+    "  but honor follows where humility leads. (18:12)",
 
     "Answer before you have heard the matter out,\n"
     "  and you show folly and earn disgrace. (18:13)",
@@ -863,7 +863,7 @@ const char *const prov[] = {
     "Whoever opens a lawsuit looks to be in the right\n"
     "  until his opponent arrives and probes his case. (18:17)",
 
-    "Quarrels are stilled by the lot,\n"
+    "Quarrels are stilled by casting lots,\n"
     "  and it parts powerful rivals. (18:18)",
 
     // Chapter 19
