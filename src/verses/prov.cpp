@@ -1179,7 +1179,7 @@ const char *const prov[] = {
     "  \"I will be murdered in the squares!\" (22:13)",
 
     "The lips of a woman who is not yours are a deep pit,\n"
-    "  and the man the LORD has cursed falls in.\n"
+    "  and the man the LORD has denounced falls in.\n"
     "                              (22:14)",
 
     "Foolishness comes tied fast to a boy's heart;\n"
@@ -1195,9 +1195,9 @@ const char *const prov[] = {
     "  and have every one poised on your lips. (22:17-18)",
 
     "So that you will rely on the LORD,\n"
-    "  I make it known to you today; yes, I mean you.\n"
+    "  today I make it plain to you, you above all.\n"
     "  Have I not put thirty sayings in writing for you,\n"
-    "  full of counsel and knowledge,\n"
+    "  rich in counsel and in knowledge,\n"
     "  to show you how solid true words are,\n"
     "  so your reply to those who sent you may be true? (22:19-21)",
 
@@ -1254,7 +1254,7 @@ const char *const prov[] = {
     "Leave the old boundary stone where it stands,\n"
     "  and keep off the land of the fatherless;\n"
     "  they have a strong redeemer,\n"
-    "  and he will bring their suit against you. (23:10-11)",
+    "  and he will contend with you for them. (23:10-11)",
 
     "Bend your mind to correction,\n"
     "  and lend your ears when knowledge speaks. (23:12)",
@@ -1277,7 +1277,7 @@ const char *const prov[] = {
     "                              (23:17-18)",
 
     "Pay heed, my son, and gain wisdom;\n"
-    "  set your heart straight on the road.\n"
+    "  let your heart walk the straight road.\n"
     "  Do not join the crowd that soaks up wine\n"
     "  and wolfs down meat,\n"
     "  for drunkard and glutton both sink into want,\n"
@@ -1326,10 +1326,10 @@ const char *const prov[] = {
     "  their hearts hatch violence,\n"
     "  and harm is all their lips can talk of. (24:1-2)",
 
-    "It takes wisdom to build a house\n"
-    "  and understanding to make it firm;\n"
-    "  it takes knowledge to stock its rooms\n"
-    "  with every sort of wealth, costly and fine. (24:3-4)",
+    "A house rises on wisdom\n"
+    "  and stands firm on understanding;\n"
+    "  knowledge is what fills its rooms\n"
+    "  with every treasure, rare and pleasing. (24:3-4)",
 
     "Wisdom makes a man mighty,\n"
     "  and knowledge adds to his strength;\n"
@@ -1378,7 +1378,7 @@ const char *const prov[] = {
 
     "My son, hold the LORD and the king in awe,\n"
     "  and do not mix with those who crave upheaval;\n"
-    "  their ruin can spring up without warning,\n"
+    "  their ruin will spring up without warning,\n"
     "  and none can foresee the disaster the pair of them send. (24:21-22)",
 
     "The wise have said this as well:\n"
@@ -1445,7 +1445,7 @@ const char *const prov[] = {
     "  and the stain on your name will never fade.\n"
     "                              (25:9-10)",
 
-    "Golden apples set in silver filigree:\n"
+    "Gold apples in chased silverwork:\n"
     "  such is a word spoken just when it is wanted. (25:11)",
 
     "A gold earring, a jewel of fine gold:\n"
