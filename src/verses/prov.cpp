@@ -1579,7 +1579,7 @@ const char *const prov[] = {
     "                              (26:24-26)",
 
     "The pit a man digs is the pit he drops into,\n"
-    "  and the stone he rolls rolls back onto him. (26:27)",
+    "  and the stone he rolls comes back onto him. (26:27)",
 
     "The liar's tongue hates those it grinds down,\n"
     "  and smooth talk brings on a fall. (26:28)",
@@ -1602,11 +1602,11 @@ const char *const prov[] = {
     "A friend who wounds you is keeping faith,\n"
     "  but a foe's kisses come far too freely. (27:6)",
 
-    "The well fed turn up their noses at honey;\n"
+    "The well-fed turn up their noses at honey;\n"
     "  the hungry find sweetness in anything bitter. (27:7)",
 
     "A bird gone wandering away from its nest:\n"
-    "  that is a man who wanders away from his home. (27:8)",
+    "  such is a man adrift from where he belongs. (27:8)",
 
     "Fragrant oil and incense cheer the heart,\n"
     "  and a friend's soul-deep advice brings the same sweetness. (27:9)",
@@ -1693,7 +1693,7 @@ const char *const prov[] = {
     "Refuse to hear the law,\n"
     "  and even your prayer becomes loathsome. (28:9)",
 
-    "Whoever leads the upright down an evil road\n"
+    "Whoever lures the upright onto an evil road\n"
     "  will tumble into the pit he dug himself,\n"
     "  and the blameless will come into good things. (28:10)",
 
@@ -1715,11 +1715,11 @@ const char *const prov[] = {
     "A leader without understanding piles up oppression;\n"
     "  hate ill-gotten gain and your days will be long. (28:16)",
 
-    "A man pressed down by the guilt of a killing\n"
+    "A man weighed down by blood he has shed\n"
     "  will run till the grave; let no one lend him a hand. (28:17)",
 
     "Live blamelessly and you will be kept safe;\n"
-    "  go two crooked ways and you will fall in one. (28:18)",
+    "  walk two crooked ways, and one will trip you. (28:18)",
 
     "Work your land, and you will eat your fill of bread;\n"
     "  chase empty dreams, and you will have want in plenty. (28:19)",
@@ -1805,14 +1805,14 @@ const char *const prov[] = {
     "When prophecy falls silent, a people runs riot;\n"
     "  but the one who holds to the law is a happy man. (29:18)",
 
-    "A servant is not taught by talk alone;\n"
+    "A servant is not set right by talk alone;\n"
     "  he knows what you mean but gives no answer. (29:19)",
 
     "Have you seen a man who rushes to speak?\n"
     "  A fool's prospects are better than his. (29:20)",
 
-    "Pamper a servant from his youth,\n"
-    "  and in the end he will be insolent. (29:21)",
+    "Coddle a servant from boyhood up,\n"
+    "  and at last he will put on airs. (29:21)",
 
     "Where there is an angry man, a quarrel starts;\n"
     "  a man of hot temper piles up offenses. (29:22)",
