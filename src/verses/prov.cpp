@@ -623,7 +623,7 @@ const char *const prov[] = {
     "To shrug off discipline is to hold your own life cheap;\n"
     "  to listen to rebuke is to gain sense. (15:32)",
 
-    "To revere the LORD is to be schooled in wisdom;\n"
+    "To revere the LORD is to be schooled in wisdom,\n"
     "  and honor comes in humility's wake. (15:33)",
 
     // Chapter 16
@@ -645,8 +645,8 @@ const char *const prov[] = {
     "Loyal love and faithfulness wipe guilt away,\n"
     "  and those who revere the LORD stay clear of evil. (16:6)",
 
-    "If a person's life pleases the LORD,\n"
-    "  he puts even his enemies at peace with him. (16:7)",
+    "Let your ways win the LORD's favor,\n"
+    "  and he makes peace for you even with your foes. (16:7)",
 
     "Better to be righteous with little\n"
     "  than to rake in great profits unjustly. (16:8)",
@@ -687,7 +687,7 @@ const char *const prov[] = {
     "Heed teaching, and good will come your way;\n"
     "  trust in the LORD, and you will be happy. (16:20)",
 
-    "People call the wise-hearted discerning,\n"
+    "The wise at heart win a name for insight,\n"
     "  and sweet words make teaching persuasive. (16:21)",
 
     "To have good sense is to own a spring of life,\n"
@@ -723,8 +723,8 @@ const char *const prov[] = {
     "Patience is worth more than a warrior's might,\n"
     "  and ruling your temper more than taking a city. (16:32)",
 
-    "Lots are thrown into the lap,\n"
-    "  yet every verdict they give is the LORD's. (16:33)",
+    "You may toss the lot into your lap,\n"
+    "  but every verdict it gives is the LORD's. (16:33)",
 
     // Chapter 17
     "Dry bread with quiet is worth more\n"
@@ -734,7 +734,7 @@ const char *const prov[] = {
     "  and get a share as the brothers divide the estate. (17:2)",
 
     "Silver is proved in the crucible, gold in the furnace,\n"
-    "  but the LORD is the tester of hearts. (17:3)",
+    "  but hearts are the LORD's to test. (17:3)",
 
     "A wrongdoer hangs on every wicked word,\n"
     "  and a liar heeds a tongue bent on ruin. (17:4)",
@@ -772,8 +772,8 @@ const char *const prov[] = {
     "Declare the guilty innocent or the innocent guilty,\n"
     "  and either way the LORD abhors it. (17:15)",
 
-    "What good is a fool's money for buying wisdom\n"
-    "  when he has no head for it? (17:16)",
+    "A fool may hold the price of wisdom\n"
+    "  but lacks the mind to make it his. (17:16)",
 
     "A friend's love holds in every season,\n"
     "  and it is for hard times that a brother is born. (17:17)",
@@ -863,11 +863,11 @@ const char *const prov[] = {
     "Whoever opens a lawsuit looks to be in the right\n"
     "  until his opponent arrives and probes his case. (18:17)",
 
-    "Quarrels are stilled by casting lots,\n"
-    "  and it parts powerful rivals. (18:18)",
+    "Quarrels are stilled when lots are cast,\n"
+    "  and mighty rivals parted. (18:18)",
 
     // Chapter 19
-    "A poor man who lives with integrity\n"
+    "A poor man who walks an honest road\n"
     "  is worth more than a fool with a crooked tongue. (19:1)",
 
     "Zeal that outruns knowledge is a poor thing,\n"
@@ -887,7 +887,7 @@ const char *const prov[] = {
 
     "If a poor man's own brothers all hate him,\n"
     "  his friends will stay away all the more!\n"
-    "  He runs after them, pleading, but they have vanished. (19:7)",
+    "  He calls and calls after them; they are long gone. (19:7)",
 
     "Get sense, and you show love for your own life;\n"
     "  guard understanding, and you will fare well. (19:8)",
@@ -923,7 +923,7 @@ const char *const prov[] = {
     "  but do not let your anger carry you as far as his death. (19:18)",
 
     "A man of hot temper pays for it himself;\n"
-    "  rescue him once, and he will need rescue again. (19:19)",
+    "  save him, and you will soon be saving him again. (19:19)",
 
     "Give ear to advice and welcome correction,\n"
     "  and the years ahead will find you wise. (19:20)",
@@ -1030,7 +1030,7 @@ const char *const prov[] = {
     "  and so is weighing a vow only once it is made. (20:25)",
 
     "A wise king throws the wicked to the wind\n"
-    "  and runs the thresher's wheel back across them. (20:26)",
+    "  and wheels the threshing cart back over them. (20:26)",
 
     "The LORD uses a man's spirit as his lamp\n"
     "  to search out every hidden room inside him. (20:27)",
@@ -1145,7 +1145,7 @@ const char *const prov[] = {
     "The rich and the poor cross paths,\n"
     "  and the LORD has made every one of them. (22:2)",
 
-    "A man of foresight spots harm and hides;\n"
+    "A man of foresight spots trouble and hides;\n"
     "  the simple carry on regardless and are punished. (22:3)",
 
     "In the footsteps of humility and the fear of the LORD\n"
@@ -1619,7 +1619,7 @@ const char *const prov[] = {
     "  and I can answer whoever taunts me.\n"
     "                              (27:11)",
 
-    "A man of foresight spots harm and hides;\n"
+    "A man of foresight spots trouble and hides;\n"
     "  the simple carry on regardless and are punished. (27:12)",
 
     "When a man guarantees a stranger's debt, take his cloak;\n"
@@ -1687,8 +1687,8 @@ const char *const prov[] = {
     "Keeping the law shows a son has sense;\n"
     "  running with gluttons brings his father shame. (28:7)",
 
-    "Pile up wealth by interest and usury,\n"
-    "  and you save it for one who pities the poor. (28:8)",
+    "Grow rich by lending at interest,\n"
+    "  and you save it for one who gives to the poor. (28:8)",
 
     "Refuse to hear the law,\n"
     "  and even your prayer becomes loathsome. (28:9)",
@@ -1773,7 +1773,7 @@ const char *const prov[] = {
     "The righteous attend to the plea of the poor;\n"
     "  the wicked do not understand it. (29:7)",
 
-    "Scorners blow on a town until it is ablaze,\n"
+    "Scoffers blow on a town until it is ablaze,\n"
     "  but wise men make anger die down. (29:8)",
 
     "When a wise man and a fool go before the judge,\n"
@@ -1852,7 +1852,7 @@ const char *const prov[] = {
     "Never run down a servant to his master,\n"
     "  or he will curse you, and the guilt will be yours. (30:10)",
 
-    "There is a breed that curses its father\n"
+    "A breed that curses its father\n"
     "  and has no blessing for its mother;\n"
     "  a breed pure in its own eyes\n"
     "  though its filth is still on it;\n"
