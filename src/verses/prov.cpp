@@ -19,7 +19,7 @@ const char *const prov[] = {
 
     "Let your trust in the LORD be wholehearted,\n"
     "  and let your own insight bear none of your weight.\n"
-    "  On every road you take, keep him in mind,\n"
+    "  Wherever your road leads, know him there,\n"
     "  and he will level the paths you walk. (3:5-6)",
 
     "Do not think yourself wise;\n"
@@ -44,7 +44,7 @@ const char *const prov[] = {
     "  all you could wish for falls short of her. (3:13-15)",
 
     "Let no one go without the good that is his due\n"
-    "  while you are able to do it. (3:27)",
+    "  while it is yours to give. (3:27)",
 
     // Chapter 4
     "Getting wisdom is where wisdom begins;\n"
@@ -71,8 +71,8 @@ const char *const prov[] = {
     // Chapter 6
     "Just a nap, just a doze,\n"
     "  just a short rest with folded hands,\n"
-    "  and poverty will steal up on you like a prowler,\n"
-    "  and need charge at you like a warrior. (6:10-11)",
+    "  and poverty will steal up on you like a drifter,\n"
+    "  and want charge at you like a warrior. (6:10-11)",
 
     // Chapter 10
     "No good comes of treasure won by wickedness,\n"
@@ -123,7 +123,7 @@ const char *const prov[] = {
     "Heeding discipline puts you on the road to life;\n"
     "  brushing off correction sends others the wrong way. (10:17)",
 
-    "Hidden hatred makes for lying lips,\n"
+    "To hide hatred takes lying lips,\n"
     "  and it takes a fool to spread slander. (10:18)",
 
     "A stream of talk is never free of wrongdoing;\n"
@@ -185,15 +185,15 @@ const char *const prov[] = {
     "  but the wicked man's own wickedness trips him up. (11:5)",
 
     "What saves the upright is their righteousness;\n"
-    "  what traps the treacherous is their own greed. (11:6)",
+    "  the treacherous fall prey to what they crave. (11:6)",
 
-    "A wicked man's hope is buried with him,\n"
-    "  and his trust in riches dies as well. (11:7)",
+    "At death a wicked man's hope is gone,\n"
+    "  and what his wealth promised is lost. (11:7)",
 
     "The righteous are pulled out of trouble,\n"
     "  and the wicked take their place in it. (11:8)",
 
-    "A godless mouth can be the ruin of a neighbor,\n"
+    "The godless talk their neighbors into ruin,\n"
     "  but knowledge sets the righteous free. (11:9)",
 
     "The righteous thrive, and the city celebrates;\n"
@@ -248,12 +248,12 @@ const char *const prov[] = {
     "  sell it, and blessings rest on your head. (11:26)",
 
     "Be eager for good, and you will meet with goodwill;\n"
-    "  hunt for trouble, and trouble is what you get. (11:27)",
+    "  court harm, and it will arrive at your door. (11:27)",
 
     "The man who trusts his wealth is headed for a fall,\n"
     "  but the righteous will burst into leaf. (11:28)",
 
-    "Bring trouble on your household, and wind is all you inherit;\n"
+    "Wreck your own household, and you fall heir to wind;\n"
     "  the fool ends up the slave of the wise. (11:29)",
 
     "The righteous bear fruit that is a tree of life,\n"
@@ -1167,7 +1167,7 @@ const char *const prov[] = {
     "  since the poor get a share of his bread. (22:9)",
 
     "Show the scoffer the door, and strife leaves with him;\n"
-    "  disputes and abuse are over. (22:10)",
+    "  disputes and disgrace are over. (22:10)",
 
     "Love a clean heart and let grace be on your lips,\n"
     "  and the king will count you as his friend. (22:11)",
@@ -1192,7 +1192,7 @@ const char *const prov[] = {
     "Lend me your ear; hear what the wise have said,\n"
     "  and set your mind on what I know;\n"
     "  it is a joy to store them away inside you\n"
-    "  and have every one poised on your lips. (22:17-18)",
+    "  with every one on the tip of your tongue. (22:17-18)",
 
     "So that you will rely on the LORD,\n"
     "  today I make it plain to you, you above all.\n"
@@ -1209,14 +1209,14 @@ const char *const prov[] = {
     "A hothead is no one to befriend;\n"
     "  do not go about with a man prone to rage,\n"
     "  or his habits will rub off on you,\n"
-    "  and you will set a trap for yourself. (22:24-25)",
+    "  and you will walk into a snare. (22:24-25)",
 
     "Never clasp hands to seal a pledge\n"
     "  or stand as guarantor for debts;\n"
     "  if you turn out to have nothing to pay with,\n"
     "  why let them haul your bed out from under you? (22:26-27)",
 
-    "The boundary stone your forefathers set long ago\n"
+    "The border stone your fathers set in days of old\n"
     "  is not yours to move. (22:28)",
 
     "Have you noticed a man who is a master of his trade?\n"
@@ -1296,7 +1296,7 @@ const char *const prov[] = {
 
     "Entrust your heart to me, my son;\n"
     "  let my ways please your eyes,\n"
-    "  for the harlot is a pit dug deep,\n"
+    "  for the harlot is a deep pitfall,\n"
     "  the foreign woman a narrow-mouthed well.\n"
     "  She lurks as a robber does\n"
     "  and swells the ranks of the faithless. (23:26-28)",
@@ -1305,8 +1305,8 @@ const char *const prov[] = {
     "  Whose the quarrels, whose the complaining?\n"
     "  Who is bruised for no reason?\n"
     "  Whose eyes are red?\n"
-    "  Those who stay on and on at the wine,\n"
-    "  who go searching for mixed wine.\n"
+    "  Those who sit late over their cups,\n"
+    "  who come hunting for spiced wine.\n"
     "  Keep your eyes off wine that glows red,\n"
     "  when it winks at you from the cup\n"
     "  and slides down so easily.\n"
@@ -1315,7 +1315,7 @@ const char *const prov[] = {
     "  Strange shapes will swim before your eyes,\n"
     "  and your mind will spill out twisted talk.\n"
     "  You will be like one stretched out in mid-ocean,\n"
-    "  like one asleep high in the rigging.\n"
+    "  like one dozing at the masthead.\n"
     "  \"I was hit, and it did not hurt;\n"
     "  I was beaten and never knew.\n"
     "  When will I wake? Then back I go for more.\" (23:29-35)",
@@ -1329,7 +1329,7 @@ const char *const prov[] = {
     "A house rises on wisdom\n"
     "  and stands firm on understanding;\n"
     "  knowledge is what fills its rooms\n"
-    "  with every treasure, rare and pleasing. (24:3-4)",
+    "  with every treasure, costly and lovely. (24:3-4)",
 
     "Wisdom makes a man mighty,\n"
     "  and knowledge adds to his strength;\n"
@@ -1412,8 +1412,8 @@ const char *const prov[] = {
     "  what I saw taught me this:\n"
     "  just a nap, just a doze,\n"
     "  just a short rest with folded hands,\n"
-    "  and poverty will steal up on you like a prowler,\n"
-    "  and need charge at you like a warrior.\n"
+    "  and poverty will steal up on you like a drifter,\n"
+    "  and want charge at you like a warrior.\n"
     "                              (24:30-34)",
 
     // Chapter 25
@@ -1530,9 +1530,9 @@ const char *const prov[] = {
     "  is a fool with a proverb on his lips. (26:9)",
 
     "An archer wounding everyone around him:\n"
-    "  such is one who hires a fool or hires whoever passes. (26:10)",
+    "  such is one who hires a fool or hires whoever passes by. (26:10)",
 
-    "A dog goes back to its own vomit,\n"
+    "A dog slinks back to its vomit,\n"
     "  and a fool falls back into the same folly. (26:11)",
 
     "Have you met a man who thinks himself wise?\n"
