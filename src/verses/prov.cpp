@@ -19,7 +19,7 @@ const char *const prov[] = {
 
     "Let your trust in the LORD be wholehearted,\n"
     "  and let your own insight bear none of your weight.\n"
-    "  Wherever your road leads, know him there,\n"
+    "  Whatever road you take, know him there,\n"
     "  and he will level the paths you walk. (3:5-6)",
 
     "Do not think yourself wise;\n"
@@ -233,7 +233,7 @@ const char *const prov[] = {
     "  but the line of the righteous comes through unharmed. (11:21)",
 
     "A beauty who has turned from good sense:\n"
-    "  a gold ring on the snout of a pig. (11:22)",
+    "  a pig wearing a gold nose ring. (11:22)",
 
     "The righteous long for good alone;\n"
     "  the wicked have wrath to look forward to. (11:23)",
@@ -248,7 +248,7 @@ const char *const prov[] = {
     "  sell it, and blessings rest on your head. (11:26)",
 
     "Be eager for good, and you will meet with goodwill;\n"
-    "  court harm, and it will arrive at your door. (11:27)",
+    "  plot harm, and it will arrive at your door. (11:27)",
 
     "The man who trusts his wealth is headed for a fall,\n"
     "  but the righteous will burst into leaf. (11:28)",
@@ -361,7 +361,7 @@ const char *const prov[] = {
     "  but the wicked reek of disgrace. (13:5)",
 
     "A life without blame has righteousness for a guard;\n"
-    "  wickedness brings the sinner down. (13:6)",
+    "  the sinner falls by his own wrong. (13:6)",
 
     "Some act the rich man and own nothing at all;\n"
     "  some play the pauper and sit on a fortune. (13:7)",
@@ -411,8 +411,8 @@ const char *const prov[] = {
     "A good man's grandchildren come into what he left them,\n"
     "  but the righteous end up heirs to what sinners hoard. (13:22)",
 
-    "The ground the poor break open can bear food in plenty,\n"
-    "  yet with no justice it is carried off. (13:23)",
+    "The ground the poor break up can bear food in plenty,\n"
+    "  yet where justice fails, it is carried off. (13:23)",
 
     "Holding back the rod means hating your son;\n"
     "  loving him means taking pains to discipline him. (13:24)",
@@ -552,7 +552,7 @@ const char *const prov[] = {
     "  when the upright pray, it pleases him. (15:8)",
 
     "The course of the wicked disgusts the LORD,\n"
-    "  but one who runs after right is dear to him. (15:9)",
+    "  but one bent on doing right is dear to him. (15:9)",
 
     "One who leaves the path finds correction painful,\n"
     "  and hating rebuke ends in death. (15:10)",
@@ -905,7 +905,7 @@ const char *const prov[] = {
     "  but his goodwill comes down like dew on the meadow. (19:12)",
 
     "A fool of a son spells ruin for his father,\n"
-    "  and a wife's quarreling is a roof that drips and drips. (19:13)",
+    "  and a wife who quarrels: a roof that drips and drips. (19:13)",
 
     "A house and wealth come down the family line,\n"
     "  but a wife with sense is the LORD's to give. (19:14)",
@@ -1038,7 +1038,7 @@ const char *const prov[] = {
     "A king's safety lies in loyalty and good faith;\n"
     "  loyalty is the prop of his throne. (20:28)",
 
-    "Young men take pride in their strength,\n"
+    "Young men shine in their strength,\n"
     "  and the old are graced by gray hair. (20:29)",
 
     "Welts and bruises rub evil out of a man;\n"
