@@ -646,7 +646,7 @@ const char *const prov[] = {
     "  and those who revere the LORD stay clear of evil. (16:6)",
 
     "Let your ways win the LORD's favor,\n"
-    "  and he makes peace for you even with your foes. (16:7)",
+    "  and he will make peace for you even with your foes. (16:7)",
 
     "Better to be righteous with little\n"
     "  than to rake in great profits unjustly. (16:8)",
@@ -709,7 +709,7 @@ const char *const prov[] = {
     "  and his lips scorch like fire. (16:27)",
 
     "The perverse man lets quarrels loose,\n"
-    "  and a tale-bearer drives a wedge between friends. (16:28)",
+    "  and a gossip drives a wedge between close friends. (16:28)",
 
     "The violent man sweet-talks his neighbor\n"
     "  and walks him down a bad road. (16:29)",
@@ -717,8 +717,8 @@ const char *const prov[] = {
     "A man who narrows his eyes is hatching something crooked;\n"
     "  once he tightens his lips, the evil is done. (16:30)",
 
-    "A gray head is itself a crown of beauty,\n"
-    "  found along the road of righteousness. (16:31)",
+    "A gray head crowns its owner with beauty,\n"
+    "  won along the road of righteousness. (16:31)",
 
     "Patience is worth more than a warrior's might,\n"
     "  and ruling your temper more than taking a city. (16:32)",
@@ -766,7 +766,7 @@ const char *const prov[] = {
     "Whoever answers good with harm\n"
     "  will find his house never free of harm. (17:13)",
 
-    "A quarrel begins like water let through a sluice;\n"
+    "A quarrel begins like water let through a gap;\n"
     "  so walk away while it is still a trickle. (17:14)",
 
     "Declare the guilty innocent or the innocent guilty,\n"
@@ -822,7 +822,7 @@ const char *const prov[] = {
     "  and reproach follows close on shame. (18:3)",
 
     "A person's words are water that runs deep,\n"
-    "  and from wisdom's spring a stream comes gushing. (18:4)",
+    "  and from wisdom's spring a stream wells up. (18:4)",
 
     "Siding with the wicked is wrong,\n"
     "  and so is pushing the innocent aside in court. (18:5)",
@@ -837,7 +837,7 @@ const char *const prov[] = {
     "  they slide deep down into the belly. (18:8)",
 
     "Whoever lets his work go slack\n"
-    "  is next of kin to the wrecker. (18:9)",
+    "  is cut from the same cloth as the wrecker. (18:9)",
 
     "The LORD's name stands like a fortress tower;\n"
     "  the righteous flee to it and are set beyond reach. (18:10)",
@@ -1189,7 +1189,7 @@ const char *const prov[] = {
     "Squeeze the poor to get rich, or give to the rich,\n"
     "  and you will end up in want. (22:16)",
 
-    "Lend me your ear; hear what the wise have said,\n"
+    "Lend me your ear; hear the words the wise have said,\n"
     "  and set your mind on what I know;\n"
     "  it is a joy to store them away inside you\n"
     "  with every one on the tip of your tongue. (22:17-18)",
@@ -1456,7 +1456,7 @@ const char *const prov[] = {
     "  he puts new life into his masters. (25:13)",
 
     "Clouds and wind, and not a drop of rain:\n"
-    "  so is a man who brags of gifts that never come. (25:14)",
+    "  so is one who brags of a gift that is a sham. (25:14)",
 
     "Be slow to anger, and even a ruler can be swayed;\n"
     "  a soft tongue can snap bone. (25:15)",
@@ -1467,7 +1467,7 @@ const char *const prov[] = {
     "Keep your visits to your neighbor's house few,\n"
     "  or he will grow sick of you and hate you. (25:17)",
 
-    "A club, a sword, a sharpened arrow:\n"
+    "A mace, a sword, a whetted arrow:\n"
     "  so is a false witness against a neighbor. (25:18)",
 
     "A cracked tooth, a foot that gives way:\n"
@@ -1508,7 +1508,7 @@ const char *const prov[] = {
     "  a curse with no grounds finds nowhere to land. (26:2)",
 
     "The horse needs a whip, the donkey a bridle,\n"
-    "  and the back of fools a rod.\n"
+    "  and fools' backs a rod.\n"
     "                              (26:3)",
 
     "Answer no fool on his folly's terms,\n"
