@@ -1568,7 +1568,7 @@ const char *const prov[] = {
     "  they slide deep down into the belly. (26:22)",
 
     "A clay pot under a silvery glaze:\n"
-    "  ardent lips, and behind them an evil heart. (26:23)",
+    "  gushing lips, and behind them an evil heart. (26:23)",
 
     "A hater hides behind his words\n"
     "  and stores up treachery inside.\n"
@@ -1588,11 +1588,11 @@ const char *const prov[] = {
     "Leave tomorrow out of your boasting;\n"
     "  what a day will bring is hidden from you. (27:1)",
 
-    "Praise should come from another's mouth, not your own,\n"
-    "  from an outsider's lips, not yours. (27:2)",
+    "Leave your praise to others, not your own mouth;\n"
+    "  let strangers give it, not your own lips. (27:2)",
 
     "Stone and sand are both heavy to bear,\n"
-    "  but the grief a fool gives outweighs the two. (27:3)",
+    "  but the grief a fool gives is heavier still. (27:3)",
 
     "Rage is ruthless and anger a torrent,\n"
     "  but jealousy: who can withstand it? (27:4)",
@@ -1722,7 +1722,7 @@ const char *const prov[] = {
     "  walk two crooked ways, and one will trip you. (28:18)",
 
     "Work your land, and you will eat your fill of bread;\n"
-    "  chase empty dreams, and you will have want in plenty. (28:19)",
+    "  chase empty dreams, and you will eat your fill of want. (28:19)",
 
     "A man who keeps faith has blessings in abundance;\n"
     "  one who hurries to get rich will not be held guiltless. (28:20)",
@@ -1768,7 +1768,7 @@ const char *const prov[] = {
     "  and you spread a net where he must walk. (29:5)",
 
     "The wrong an evil man does becomes his trap,\n"
-    "  while the righteous man sings out in gladness. (29:6)",
+    "  while the righteous man has a glad song to sing. (29:6)",
 
     "The righteous attend to the plea of the poor;\n"
     "  the wicked do not understand it. (29:7)",
@@ -1787,7 +1787,7 @@ const char *const prov[] = {
 
     "A ruler with an ear for lies will have a court of scoundrels. (29:12)",
 
-    "The poor man and his oppressor meet,\n"
+    "Poor man and oppressor cross paths,\n"
     "  and both of them see by the LORD's light. (29:13)",
 
     "Let a king give the poor honest judgment,\n"
@@ -1820,7 +1820,7 @@ const char *const prov[] = {
     "A man's pride is what lays him low;\n"
     "  the humble in spirit take hold of honor. (29:23)",
 
-    "Go shares with a thief and you hate your own life;\n"
+    "Split a thief's haul and you hate your own life;\n"
     "  charged on oath to speak, you still say nothing. (29:24)",
 
     "Dread of what people may do sets a trap,\n"
@@ -1852,13 +1852,13 @@ const char *const prov[] = {
     "Never run down a servant to his master,\n"
     "  or he will curse you, and the guilt will be yours. (30:10)",
 
-    "A breed that curses its father\n"
-    "  and has no blessing for its mother;\n"
-    "  a breed pure in its own eyes\n"
-    "  though its filth is still on it;\n"
-    "  a breed with eyes raised so high,\n"
-    "  with eyelids lifted so proudly;\n"
-    "  a breed with swords for teeth\n"
+    "Some curse their father\n"
+    "  and give their mother no blessing;\n"
+    "  some are pure in their own eyes\n"
+    "  with their filth still on them;\n"
+    "  some hold their eyes so high,\n"
+    "  their eyelids lifted so proudly;\n"
+    "  some have swords for teeth\n"
     "  and knives for fangs,\n"
     "  to eat the poor off the earth\n"
     "  and the needy from among the human race. (30:11-14)",
@@ -1870,10 +1870,10 @@ const char *const prov[] = {
 
     "Three things leave me in wonder,\n"
     "  four I can never work out:\n"
-    "  how an eagle makes its way in the sky,\n"
-    "  how a snake makes its way over a rock,\n"
-    "  how a ship makes its way through the deep sea,\n"
-    "  and how a man makes his way with a young woman.\n"
+    "  the path an eagle takes through the sky,\n"
+    "  a snake's trail across a rock,\n"
+    "  a ship's course through the heart of the sea,\n"
+    "  and what passes between a man and a young woman.\n"
     "                        (30:18-19)",
 
     "If you have been a fool and puffed yourself up,\n"
