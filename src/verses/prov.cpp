@@ -614,7 +614,7 @@ const char *const prov[] = {
     "The wicked find the LORD far away,\n"
     "  but he hears the righteous when they pray. (15:29)",
 
-    "Bright eyes gladden the heart,\n"
+    "When eyes light up, the heart is warmed,\n"
     "  and the bones grow sturdy on good news. (15:30)",
 
     "Lend an ear to reproof that brings life,\n"
@@ -748,7 +748,7 @@ const char *const prov[] = {
     "When a boor talks grandly, it jars;\n"
     "  when a noble lies, it jars far more. (17:7)",
 
-    "To its owner a bribe seems a lucky stone;\n"
+    "The one who holds a bribe thinks it a charm;\n"
     "  it works for him at every turn. (17:8)",
 
     "Draw a veil over a wrong, and you seek love;\n"
@@ -864,7 +864,7 @@ const char *const prov[] = {
     "  until his opponent arrives and probes his case. (18:17)",
 
     "Quarrels are stilled when lots are cast,\n"
-    "  and mighty rivals parted. (18:18)",
+    "  and mighty rivals are parted. (18:18)",
 
     // Chapter 19
     "A poor man who walks an honest road\n"
@@ -1027,7 +1027,7 @@ const char *const prov[] = {
     "  so how much of the road we walk can we grasp? (20:24)",
 
     "To blurt out \"This belongs to God!\" is a trap,\n"
-    "  and so is weighing a vow only once it is made. (20:25)",
+    "  and so is weighing a vow only after it is made. (20:25)",
 
     "A wise king throws the wicked to the wind\n"
     "  and wheels the threshing cart back over them. (20:26)",
@@ -1192,7 +1192,7 @@ const char *const prov[] = {
     "Lend me your ear; hear the words the wise have said,\n"
     "  and set your mind on what I know;\n"
     "  it is a joy to store them away inside you\n"
-    "  with every one on the tip of your tongue. (22:17-18)",
+    "  and have them all at hand when you speak. (22:17-18)",
 
     "So that you will rely on the LORD,\n"
     "  today I make it plain to you, you above all.\n"
@@ -1360,9 +1360,9 @@ const char *const prov[] = {
     "  once you find it, you have a future,\n"
     "  and your hope will not come to nothing. (24:13-14)",
 
-    "Wicked man, do not crouch in wait by the home of the righteous,\n"
+    "Wicked man, do not crouch in wait by a righteous man's home,\n"
     "  and do not wreck the place where he rests;\n"
-    "  for the righteous is up again after seven falls,\n"
+    "  for the just man is up again after seven falls,\n"
     "  while trouble sends the wicked sprawling. (24:15-16)",
 
     "When your enemy goes down, do not cheer;\n"
