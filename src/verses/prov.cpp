@@ -22,7 +22,7 @@ const char *const prov[] = {
     "  Whatever road you take, know him there,\n"
     "  and he will level the paths you walk. (3:5-6)",
 
-    "Do not think yourself wise;\n"
+    "Never rate yourself as wise;\n"
     "  stand in awe of the LORD and steer clear of evil. (3:7)",
 
     "Give honor to the LORD from your riches,\n"
@@ -115,7 +115,7 @@ const char *const prov[] = {
     "  but ruin is never far from a fool's mouth. (10:14)",
 
     "A rich man shelters in his wealth as in a fortress;\n"
-    "  the poor are undone by their poverty. (10:15)",
+    "  poverty lays the poor low. (10:15)",
 
     "What the righteous earn is bound for life;\n"
     "  sin is where the gains of the wicked go. (10:16)",
@@ -151,7 +151,7 @@ const char *const prov[] = {
     "  a lazy messenger does to those who send him. (10:26)",
 
     "To revere the LORD is to gain more days,\n"
-    "  but the wicked run out of years before their time. (10:27)",
+    "  but the wicked are given fewer years. (10:27)",
 
     "What the righteous hope for turns to gladness,\n"
     "  but the wicked will see their hopes die. (10:28)",
@@ -208,14 +208,14 @@ const char *const prov[] = {
     "Secrets spill out wherever a talebearer goes,\n"
     "  but the trustworthy keep a matter under wraps. (11:13)",
 
-    "A nation with no one at the helm will fall,\n"
-    "  but many advisers keep it safe. (11:14)",
+    "With no course charted, a nation falls;\n"
+    "  safety comes where advisers abound. (11:14)",
 
     "Guarantee a stranger's debt, and you will pay dearly;\n"
     "  shun handshake pledges, and you are safe. (11:15)",
 
     "Graciousness wins a woman honor,\n"
-    "  while ruthlessness wins men wealth. (11:16)",
+    "  while the ruthless get a grip on wealth. (11:16)",
 
     "Kindness repays the kind;\n"
     "  cruelty turns on the flesh of the cruel. (11:17)",
@@ -229,7 +229,7 @@ const char *const prov[] = {
     "The LORD cannot abide a twisted heart,\n"
     "  but a blameless life gives him joy. (11:20)",
 
-    "An evil man will surely pay the penalty,\n"
+    "An evil man will never be acquitted,\n"
     "  but the line of the righteous comes through unharmed. (11:21)",
 
     "A beauty who has turned from good sense:\n"
@@ -427,7 +427,7 @@ const char *const prov[] = {
     "To walk straight is to fear the LORD;\n"
     "  to take crooked paths is to despise him. (14:2)",
 
-    "Pride in a fool's mouth grows into a switch for his own back,\n"
+    "Pride in a fool's mouth sprouts a rod to beat him,\n"
     "  but the wise are guarded by their own lips. (14:3)",
 
     "Keep no oxen, and you keep a clean trough,\n"
@@ -564,7 +564,7 @@ const char *const prov[] = {
     "  and will not go near the wise. (15:12)",
 
     "A glad heart lights up the face,\n"
-    "  but an aching heart strikes down the spirit. (15:13)",
+    "  but an aching heart lays the spirit low. (15:13)",
 
     "An understanding heart goes looking for knowledge,\n"
     "  but fools' mouths make folly their pasture. (15:14)",
