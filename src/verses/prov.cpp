@@ -97,7 +97,7 @@ const char *const prov[] = {
     "  but a fool with loose lips is thrown down. (10:8)",
 
     "A blameless life is a safe road to travel,\n"
-    "  but one who twists his ways will not stay hidden. (10:9)",
+    "  but whoever goes crooked will not stay hidden. (10:9)",
 
     "A sly wink brings heartache,\n"
     "  and a fool with loose lips is thrown down. (10:10)",
@@ -200,7 +200,7 @@ const char *const prov[] = {
     "  the wicked die, and there is cheering. (11:10)",
 
     "The blessing of the upright lifts a city high,\n"
-    "  but the mouth of the wicked tears it down. (11:11)",
+    "  but the mouth of the wicked razes it to the ground. (11:11)",
 
     "Sneering at a neighbor shows a lack of sense;\n"
     "  the discerning say nothing. (11:12)",
@@ -215,10 +215,10 @@ const char *const prov[] = {
     "  shun handshake pledges, and you are safe. (11:15)",
 
     "Graciousness wins a woman honor,\n"
-    "  while the ruthless get a grip on wealth. (11:16)",
+    "  while the ruthless lay hold of wealth. (11:16)",
 
     "Kindness repays the kind;\n"
-    "  cruelty turns on the flesh of the cruel. (11:17)",
+    "  cruelty comes home to wound the cruel. (11:17)",
 
     "The wicked man works for a wage that cheats him,\n"
     "  but sowing righteousness earns a true wage. (11:18)",
@@ -235,11 +235,11 @@ const char *const prov[] = {
     "A beauty who has turned from good sense:\n"
     "  a pig wearing a gold nose ring. (11:22)",
 
-    "The righteous long for good alone;\n"
+    "Good alone awaits the longings of the righteous;\n"
     "  the wicked have wrath to look forward to. (11:23)",
 
     "Some give with open hands, and more keeps coming in;\n"
-    "  others clutch what ought to be given and still go short. (11:24)",
+    "  others hold back when giving is right and end up in want. (11:24)",
 
     "Be a blessing, and you will be richly fed;\n"
     "  give water, and you will be given water in turn. (11:25)",
@@ -1195,7 +1195,7 @@ const char *const prov[] = {
     "  and have them all at hand when you speak. (22:17-18)",
 
     "So that you will rely on the LORD,\n"
-    "  today I make it plain to you, you above all.\n"
+    "  today I make it plain to you, yes, to you.\n"
     "  Have I not put thirty sayings in writing for you,\n"
     "  rich in counsel and in knowledge,\n"
     "  to show you how solid true words are,\n"
@@ -1296,7 +1296,7 @@ const char *const prov[] = {
 
     "Entrust your heart to me, my son;\n"
     "  let my ways please your eyes,\n"
-    "  for the harlot is a deep pitfall,\n"
+    "  for a prostitute is a trench sunk deep,\n"
     "  the foreign woman a narrow-mouthed well.\n"
     "  She lurks as a robber does\n"
     "  and swells the ranks of the faithless. (23:26-28)",
@@ -1530,7 +1530,7 @@ const char *const prov[] = {
     "  is a fool with a proverb on his lips. (26:9)",
 
     "An archer wounding everyone around him:\n"
-    "  such is one who hires a fool or hires whoever passes by. (26:10)",
+    "  such is one who takes on a fool or strangers passing by. (26:10)",
 
     "A dog slinks back to its vomit,\n"
     "  and a fool falls back into the same folly. (26:11)",
