@@ -593,7 +593,7 @@ const char *const prov[] = {
     "With no one to consult, plans come to nothing;\n"
     "  when counselors are many, they stand firm. (15:22)",
 
-    "To answer well is a joy to the one who speaks,\n"
+    "The right reply brings its speaker joy,\n"
     "  and how good a word is when its moment comes! (15:23)",
 
     "The prudent take the upward road of life\n"
@@ -633,13 +633,13 @@ const char *const prov[] = {
     "Whatever a person does looks pure to him,\n"
     "  but the LORD takes the measure of the spirit. (16:2)",
 
-    "Hand your work over to the LORD,\n"
-    "  and your plans will hold firm. (16:3)",
+    "Roll what you do onto the LORD,\n"
+    "  and what you intend will stand. (16:3)",
 
     "Nothing the LORD made is without its purpose;\n"
     "  the wicked too are meant for the day of disaster. (16:4)",
 
-    "Pride of heart in anyone disgusts the LORD;\n"
+    "Anyone proud at heart disgusts the LORD;\n"
     "  you can be certain they will pay for it. (16:5)",
 
     "Loyal love and faithfulness wipe guilt away,\n"
@@ -705,7 +705,7 @@ const char *const prov[] = {
     "A worker's hunger keeps him toiling,\n"
     "  since his mouth gives him no peace. (16:26)",
 
-    "A worthless man digs for harm,\n"
+    "A good-for-nothing digs up trouble,\n"
     "  and his lips scorch like fire. (16:27)",
 
     "The perverse man lets quarrels loose,\n"
@@ -760,8 +760,8 @@ const char *const prov[] = {
     "Rebellion is all a wicked man looks for,\n"
     "  and a pitiless envoy is sent to deal with him. (17:11)",
 
-    "Face a she-bear whose cubs are taken\n"
-    "  sooner than a fool deep in his folly. (17:12)",
+    "Sooner meet a she-bear bereft of cubs\n"
+    "  than a fool deep in his folly. (17:12)",
 
     "Whoever answers good with harm\n"
     "  will find his house never free of harm. (17:13)",
@@ -796,7 +796,7 @@ const char *const prov[] = {
     "From under a cloak the wicked man takes his bribe,\n"
     "  to turn justice aside from its road. (17:23)",
 
-    "Wisdom is close at hand for the discerning;\n"
+    "Wisdom is right in front of the discerning;\n"
     "  a fool stares off to the ends of the earth. (17:24)",
 
     "A father is galled by a foolish son,\n"
@@ -843,7 +843,7 @@ const char *const prov[] = {
     "  the righteous flee to it and are set beyond reach. (18:10)",
 
     "A rich man shelters in his wealth as in a fortress,\n"
-    "  and he fancies it a soaring rampart. (18:11)",
+    "  a soaring rampart, or so he thinks. (18:11)",
 
     "A person's heart swells with pride before ruin,\n"
     "  but honor follows where humility leads. (18:12)",
@@ -1849,8 +1849,8 @@ const char *const prov[] = {
     "  and bring shame on the name of my God.\n"
     "                        (30:7-9)",
 
-    "Never run down a servant to his master,\n"
-    "  or he will curse you, and the guilt will be yours. (30:10)",
+    "Tell no tales on a servant to his master,\n"
+    "  or his curse will stick, for the guilt is yours. (30:10)",
 
     "Some curse their father\n"
     "  and give their mother no blessing;\n"
