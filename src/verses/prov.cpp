@@ -366,11 +366,11 @@ const char *const prov[] = {
     "Some act the rich man and own nothing at all;\n"
     "  some play the pauper and sit on a fortune. (13:7)",
 
-    "A rich man's money may have to buy his life,\n"
-    "  but no one troubles to threaten the poor. (13:8)",
+    "A rich man's life may cost him his fortune,\n"
+    "  but no threat ever reaches the poor. (13:8)",
 
     "The righteous have a light that burns merrily;\n"
-    "  the wicked, a lamp that flickers out. (13:9)",
+    "  the wicked, a lamp that dies out. (13:9)",
 
     "All that arrogance produces is strife;\n"
     "  people who ask advice are the ones with wisdom. (13:10)",
@@ -391,7 +391,7 @@ const char *const prov[] = {
     "  but the faithless travel a road as hard as rock. (13:15)",
 
     "A shrewd man brings knowledge to all he does,\n"
-    "  but a fool puts his folly out on show. (13:16)",
+    "  but a fool spreads his folly out like wares. (13:16)",
 
     "A messenger who does wrong comes to grief,\n"
     "  but an envoy you can rely on brings a cure. (13:17)",
@@ -460,8 +460,8 @@ const char *const prov[] = {
     "Laughter does not keep a heart from aching,\n"
     "  and gladness may give way to grief. (14:13)",
 
-    "The faithless at heart get their fill of what their ways produce,\n"
-    "  and good people, of what their deeds yield. (14:14)",
+    "The faithless at heart will reap their ways in full,\n"
+    "  and good people, what their own deeds have earned. (14:14)",
 
     "The simple take every word on trust,\n"
     "  but the prudent look where they tread. (14:15)",
@@ -493,7 +493,7 @@ const char *const prov[] = {
     "Riches sit on the wise like a crown;\n"
     "  fools get nothing from their folly but folly. (14:24)",
 
-    "Lives are rescued when a witness speaks the truth,\n"
+    "An honest witness snatches lives from harm,\n"
     "  but a witness who spouts lies is treachery itself. (14:25)",
 
     "Fear the LORD, and you stand on solid ground,\n"
@@ -549,7 +549,7 @@ const char *const prov[] = {
     "  fools' hearts do nothing of the sort. (15:7)",
 
     "When the wicked bring sacrifices, the LORD recoils;\n"
-    "  when the upright pray, it pleases him. (15:8)",
+    "  the upright at prayer win his favor. (15:8)",
 
     "The course of the wicked disgusts the LORD,\n"
     "  but one bent on doing right is dear to him. (15:9)",
@@ -563,7 +563,7 @@ const char *const prov[] = {
     "A scoffer has no love for those who correct him\n"
     "  and will not go near the wise. (15:12)",
 
-    "A glad heart lights up the face,\n"
+    "A glad heart puts a glow on the face,\n"
     "  but an aching heart lays the spirit low. (15:13)",
 
     "An understanding heart goes looking for knowledge,\n"
@@ -572,8 +572,8 @@ const char *const prov[] = {
     "The afflicted find every day a hard one,\n"
     "  but for a cheerful heart the feast never ends. (15:15)",
 
-    "To have little and revere the LORD is better\n"
-    "  than to be very rich and in turmoil. (15:16)",
+    "A little is better where the LORD is revered\n"
+    "  than riches heaped high amid turmoil. (15:16)",
 
     "Greens eaten in love make a better meal\n"
     "  than stall-fed beef at a table soured by hate. (15:17)",
@@ -965,7 +965,7 @@ const char *const prov[] = {
     "The idler skips the autumn plowing;\n"
     "  at harvest he looks for a crop in vain. (20:4)",
 
-    "A man's aims lie deep in his heart like water in a well;\n"
+    "A man's aims lie in his heart like water far down;\n"
     "  one with insight brings them to the surface. (20:5)",
 
     "Plenty of people praise their own kindness,\n"
@@ -1063,7 +1063,7 @@ const char *const prov[] = {
     "Riches piled up by a lying tongue\n"
     "  are mist on the wind; to chase them is to court death. (21:6)",
 
-    "The wicked are carried off by their own violence,\n"
+    "The violence of the wicked hauls them off,\n"
     "  for they spurn what justice asks of them. (21:7)",
 
     "The guilty man's road twists and turns,\n"
