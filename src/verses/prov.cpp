@@ -366,7 +366,7 @@ const char *const prov[] = {
     "Some act the rich man and own nothing at all;\n"
     "  some play the pauper and sit on a fortune. (13:7)",
 
-    "A rich man's life may cost him his fortune,\n"
+    "A rich man may pay his fortune for his life,\n"
     "  but no threat ever reaches the poor. (13:8)",
 
     "The righteous have a light that burns merrily;\n"
@@ -460,7 +460,7 @@ const char *const prov[] = {
     "Laughter does not keep a heart from aching,\n"
     "  and gladness may give way to grief. (14:13)",
 
-    "The faithless at heart will reap their ways in full,\n"
+    "The faithless at heart are paid in full for their ways,\n"
     "  and good people, what their own deeds have earned. (14:14)",
 
     "The simple take every word on trust,\n"
@@ -599,7 +599,7 @@ const char *const prov[] = {
     "The prudent take the upward road of life\n"
     "  and so they steer clear of Sheol beneath. (15:24)",
 
-    "The LORD roots out the house of the proud,\n"
+    "The LORD uproots the proud, house and all,\n"
     "  but a widow's boundary he holds secure. (15:25)",
 
     "Evil plotting is hateful to the LORD,\n"
@@ -654,8 +654,8 @@ const char *const prov[] = {
     "A person thinks out the road he will take,\n"
     "  but the LORD sets each step in place. (16:9)",
 
-    "On a king's lips is an oracle's word;\n"
-    "  when he judges, his words do justice no wrong. (16:10)",
+    "When a king speaks, it is like an oracle;\n"
+    "  when he judges, he keeps faith with justice. (16:10)",
 
     "The LORD owns the scale and balance that weigh true;\n"
     "  he made every stone weight in the bag. (16:11)",
@@ -709,7 +709,7 @@ const char *const prov[] = {
     "  and his lips scorch like fire. (16:27)",
 
     "The perverse man lets quarrels loose,\n"
-    "  and a gossip drives a wedge between close friends. (16:28)",
+    "  and a tattler makes strangers of dear friends. (16:28)",
 
     "The violent man sweet-talks his neighbor\n"
     "  and walks him down a bad road. (16:29)",
@@ -748,8 +748,8 @@ const char *const prov[] = {
     "When a boor talks grandly, it jars;\n"
     "  when a noble lies, it jars far more. (17:7)",
 
-    "The one who holds a bribe thinks it a charm;\n"
-    "  it works for him at every turn. (17:8)",
+    "To its holder a bribe is a talisman;\n"
+    "  whatever he turns to, it brings him success. (17:8)",
 
     "Draw a veil over a wrong, and you seek love;\n"
     "  rake it up again, and you split close friends. (17:9)",
@@ -760,8 +760,8 @@ const char *const prov[] = {
     "Rebellion is all a wicked man looks for,\n"
     "  and a pitiless envoy is sent to deal with him. (17:11)",
 
-    "Sooner meet a she-bear bereft of cubs\n"
-    "  than a fool deep in his folly. (17:12)",
+    "Risk a she-bear whose cubs are gone\n"
+    "  over a fool deep in his folly. (17:12)",
 
     "Whoever answers good with harm\n"
     "  will find his house never free of harm. (17:13)",
@@ -954,7 +954,7 @@ const char *const prov[] = {
 
     // Chapter 20
     "Wine turns a man to scoffing, strong drink to brawling;\n"
-    "  reel under them, and you are not wise. (20:1)",
+    "  reel from them, and you are not wise. (20:1)",
 
     "A king's menace is a young lion's growl;\n"
     "  provoke him, and you throw your life away. (20:2)",
@@ -1063,7 +1063,7 @@ const char *const prov[] = {
     "Riches piled up by a lying tongue\n"
     "  are mist on the wind; to chase them is to court death. (21:6)",
 
-    "The violence of the wicked hauls them off,\n"
+    "The havoc the wicked wreak hauls them off,\n"
     "  for they spurn what justice asks of them. (21:7)",
 
     "The guilty man's road twists and turns,\n"
@@ -1449,7 +1449,7 @@ const char *const prov[] = {
     "  such is a word spoken just when it is wanted. (25:11)",
 
     "A gold earring, a jewel of fine gold:\n"
-    "  such is a wise man's correction on an ear that listens. (25:12)",
+    "  such is wise reproof when it finds an ear that hears. (25:12)",
 
     "A trusty messenger is to those who send him\n"
     "  what a chill of snow is at harvest:\n"
@@ -1530,7 +1530,7 @@ const char *const prov[] = {
     "  is a fool with a proverb on his lips. (26:9)",
 
     "An archer wounding everyone around him:\n"
-    "  such is one who takes on a fool or strangers passing by. (26:10)",
+    "  such is one who hires a fool or strangers passing by. (26:10)",
 
     "A dog slinks back to its vomit,\n"
     "  and a fool falls back into the same folly. (26:11)",
