@@ -193,7 +193,7 @@ const char *const prov[] = {
     "The righteous are pulled out of trouble,\n"
     "  and the wicked take their place in it. (11:8)",
 
-    "The godless talk their neighbors into ruin,\n"
+    "A godless tongue brings neighbors to ruin,\n"
     "  but knowledge sets the righteous free. (11:9)",
 
     "The righteous thrive, and the city celebrates;\n"
@@ -449,7 +449,7 @@ const char *const prov[] = {
     "  but goodwill is what the upright share. (14:9)",
 
     "Bitterness of soul is known by the heart that bears it,\n"
-    "  and strangers do not enter into its gladness. (14:10)",
+    "  and no stranger enters into that heart's gladness. (14:10)",
 
     "Ruin will come to the house of the wicked,\n"
     "  while the tent where the upright live will blossom. (14:11)",
@@ -1126,7 +1126,7 @@ const char *const prov[] = {
     "What the wicked sacrifice is repugnant,\n"
     "  all the more when a scheme lies behind it. (21:27)",
 
-    "A witness who lies is doomed,\n"
+    "A lying witness will not endure,\n"
     "  but one who listens well will have the last word. (21:28)",
 
     "The wicked man brazens it out,\n"
@@ -1570,7 +1570,7 @@ const char *const prov[] = {
     "A clay pot under a silvery glaze:\n"
     "  gushing lips, and behind them an evil heart. (26:23)",
 
-    "A hater hides behind his words\n"
+    "A foe hides behind his words\n"
     "  and stores up treachery inside.\n"
     "  However sweet his tone, do not trust him,\n"
     "  for seven vile things live in his heart.\n"
@@ -1727,7 +1727,7 @@ const char *const prov[] = {
     "A man who keeps faith has blessings in abundance;\n"
     "  one who hurries to get rich will not be held guiltless. (28:20)",
 
-    "Favoring one face over another is wrong,\n"
+    "Favoring one man over another is wrong,\n"
     "  yet a crust of bread is enough to lead a man into sin. (28:21)",
 
     "A man with a grudging eye rushes to be rich,\n"
