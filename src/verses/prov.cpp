@@ -460,8 +460,8 @@ const char *const prov[] = {
     "Laughter does not keep a heart from aching,\n"
     "  and gladness may give way to grief. (14:13)",
 
-    "The faithless at heart are paid in full for their ways,\n"
-    "  and good people, what their own deeds have earned. (14:14)",
+    "The heart that strays will be gorged on its own ways,\n"
+    "  and a good person fed on what he himself has done. (14:14)",
 
     "The simple take every word on trust,\n"
     "  but the prudent look where they tread. (14:15)",
@@ -560,8 +560,8 @@ const char *const prov[] = {
     "The LORD sees into Sheol and Abaddon;\n"
     "  how could human hearts be hidden from him? (15:11)",
 
-    "A scoffer has no love for those who correct him\n"
-    "  and will not go near the wise. (15:12)",
+    "A scoffer bristles at whoever sets him straight\n"
+    "  and shuns the wise. (15:12)",
 
     "A glad heart puts a glow on the face,\n"
     "  but an aching heart lays the spirit low. (15:13)",
@@ -627,13 +627,13 @@ const char *const prov[] = {
     "  and honor comes in humility's wake. (15:33)",
 
     // Chapter 16
-    "Humans lay out their thoughts in order,\n"
+    "People set their plans in order,\n"
     "  but the LORD gives the tongue its answer. (16:1)",
 
     "Whatever a person does looks pure to him,\n"
     "  but the LORD takes the measure of the spirit. (16:2)",
 
-    "Roll what you do onto the LORD,\n"
+    "Put your work in the LORD's hands,\n"
     "  and what you intend will stand. (16:3)",
 
     "Nothing the LORD made is without its purpose;\n"
@@ -654,7 +654,7 @@ const char *const prov[] = {
     "A person thinks out the road he will take,\n"
     "  but the LORD sets each step in place. (16:9)",
 
-    "When a king speaks, it is like an oracle;\n"
+    "A king's word has an oracle's weight;\n"
     "  when he judges, he keeps faith with justice. (16:10)",
 
     "The LORD owns the scale and balance that weigh true;\n"
@@ -669,8 +669,8 @@ const char *const prov[] = {
     "A king's anger sends death's messengers;\n"
     "  it takes a wise man to soothe it. (16:14)",
 
-    "Light in the king's face means life;\n"
-    "  his goodwill is a cloud heavy with spring rain. (16:15)",
+    "Life beams from the king's face;\n"
+    "  his favor is spring rain from a heavy sky. (16:15)",
 
     "Wisdom is a far better prize than gold,\n"
     "  and insight a worthier choice than silver. (16:16)",
@@ -714,20 +714,20 @@ const char *const prov[] = {
     "The violent man sweet-talks his neighbor\n"
     "  and walks him down a bad road. (16:29)",
 
-    "A man who narrows his eyes is hatching something crooked;\n"
+    "A man with hooded eyes is hatching something crooked;\n"
     "  once he tightens his lips, the evil is done. (16:30)",
 
     "A gray head crowns its owner with beauty,\n"
     "  won along the road of righteousness. (16:31)",
 
-    "Patience is worth more than a warrior's might,\n"
-    "  and ruling your temper more than taking a city. (16:32)",
+    "One slow to anger outranks a hero,\n"
+    "  and one who rules his temper, a city's conqueror. (16:32)",
 
     "You may toss the lot into your lap,\n"
     "  but every verdict it gives is the LORD's. (16:33)",
 
     // Chapter 17
-    "Dry bread with quiet is worth more\n"
+    "Dry bread and calm are worth more\n"
     "  than a house heaped with feasts and quarrels. (17:1)",
 
     "A servant with sense will be set over a shameful son\n"
@@ -761,7 +761,7 @@ const char *const prov[] = {
     "  and a pitiless envoy is sent to deal with him. (17:11)",
 
     "Risk a she-bear whose cubs are gone\n"
-    "  over a fool deep in his folly. (17:12)",
+    "  but not a fool deep in his folly. (17:12)",
 
     "Whoever answers good with harm\n"
     "  will find his house never free of harm. (17:13)",
@@ -812,8 +812,8 @@ const char *const prov[] = {
     "  shut lips make him look like a man of sense. (17:28)",
 
     // Chapter 18
-    "The one who keeps apart is out for what he wants;\n"
-    "  he picks a quarrel with all sound advice. (18:1)",
+    "A loner chases only what he himself wants;\n"
+    "  sound advice of every kind sets him off. (18:1)",
 
     "Understanding holds no charm for a fool;\n"
     "  he enjoys only putting his mind on display. (18:2)",
@@ -870,7 +870,7 @@ const char *const prov[] = {
     "A poor man who walks an honest road\n"
     "  is worth more than a fool with a crooked tongue. (19:1)",
 
-    "Zeal that outruns knowledge is a poor thing,\n"
+    "Desire that outruns knowledge is a poor thing,\n"
     "  and hurrying feet take the wrong path. (19:2)",
 
     "A person's folly throws his life off course,\n"
