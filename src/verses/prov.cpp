@@ -1802,7 +1802,7 @@ const char *const prov[] = {
     "Keep your son in hand, and you will rest easy;\n"
     "  he will set a feast of delights before you. (29:17)",
 
-    "When prophecy falls silent, a people runs riot;\n"
+    "When prophecy falls silent, a people runs riot,\n"
     "  but the one who holds to the law is a happy man. (29:18)",
 
     "A servant is not set right by talk alone;\n"
