@@ -1,0 +1,142 @@
+/* proverb for DOS: print one verse of the Book of Proverbs, picked by the clock second. */
+#include <bios.h>
+#include <dos.h>
+#include <string.h>
+
+#include "clock.h"
+#include "pick.h"
+
+static const char *const prov[] = {
+#include "../src/verses/prov.inc"
+};
+#define NUMPROV ((int)(sizeof prov / sizeof prov[0]))
+
+static const char credit_keyword[] = "zelk";
+static const char credit_line[] = "von Tolvarin geschrieben";
+
+#define STDOUT_HANDLE 1
+#define STDERR_HANDLE 2
+
+/* The reason of the first failed write; later failures on the same handle only repeat it. */
+static const char *write_error = 0;
+
+static const char *reason_of(unsigned dos_error) {
+    switch (dos_error) {
+    case 5:
+        return "Permission denied";
+    case 6:
+        return "Bad file descriptor";
+    default:
+        return "Input/output error";
+    }
+}
+
+/* DOS reports a full disk only by writing fewer bytes than it was given. */
+static const char *dos_write(int handle, const char *bytes, unsigned length) {
+    union REGS r;
+
+    if (length == 0) /* a write of nothing would truncate a file here */
+        return 0;
+    r.h.ah = 0x40;
+    r.x.bx = handle;
+    r.x.cx = length;
+    r.x.dx = (unsigned)bytes;
+    int86(0x21, &r, &r);
+    if (r.x.cflag)
+        return reason_of(r.x.ax);
+    return r.x.ax == length ? 0 : "No space left on device";
+}
+
+static void check(const char *reason) {
+    if (reason != 0 && write_error == 0)
+        write_error = reason;
+}
+
+/* DOS writes are unbuffered, so the text goes out as a text stream would flush it: LF as CR LF. */
+static void put(const char *text) {
+    const char *end;
+
+    while ((end = strchr(text, '\n')) != 0) {
+        check(dos_write(STDOUT_HANDLE, text, end - text));
+        check(dos_write(STDOUT_HANDLE, "\r\n", 2));
+        text = end + 1;
+    }
+    check(dos_write(STDOUT_HANDLE, text, strlen(text)));
+}
+
+static void line_end(void) {
+    put("\n");
+}
+
+static void close_stdout(void) {
+    union REGS r;
+
+    r.h.ah = 0x3E;
+    r.x.bx = STDOUT_HANDLE;
+    int86(0x21, &r, &r);
+    if (r.x.cflag)
+        check(reason_of(r.x.ax));
+}
+
+/* The value of TZ in the environment block, or a null pointer. */
+static const char *tz_setting(void) {
+    static char value[32];
+    unsigned offset = 0;
+    int i;
+
+    __set_es(__envseg);
+    while ((__peek_es(offset) & 0xFF) != 0) {
+        if ((__peek_es(offset) & 0xFF) == 'T' && (__peek_es(offset + 1) & 0xFF) == 'Z' &&
+            (__peek_es(offset + 2) & 0xFF) == '=') {
+            offset += 3;
+            for (i = 0; i < (int)sizeof value - 1 && (value[i] = __peek_es(offset + i)) != 0; i++)
+                ;
+            value[i] = '\0';
+            return value;
+        }
+        while ((__peek_es(offset++) & 0xFF) != 0)
+            ;
+    }
+    return 0;
+}
+
+/* The DOS clock keeps local time; a date read on both sides of the time shows a midnight between.
+ */
+static unsigned long dos_time(void) {
+    union REGS date, time, again;
+
+    again.h.ah = 0x2A;
+    int86(0x21, &again, &again);
+    do {
+        date = again;
+        time.h.ah = 0x2C;
+        int86(0x21, &time, &time);
+        again.h.ah = 0x2A;
+        int86(0x21, &again, &again);
+    } while (again.h.dl != date.h.dl);
+    return proverb_seconds(date.x.cx, date.h.dh, date.h.dl, time.h.ch, time.h.cl, time.h.dh) +
+           proverb_tz_offset(tz_setting());
+}
+
+int main(int argc, char *argv[]) {
+    int j;
+
+    if (argc >= 2 && strcmp(argv[1], credit_keyword) == 0) {
+        put(credit_line);
+        line_end();
+    }
+    proverb_randomize(dos_time());
+    j = proverb_random(NUMPROV);
+    line_end();
+    put(prov[j]);
+    line_end();
+
+    close_stdout();
+    if (write_error != 0) {
+        dos_write(STDERR_HANDLE, "proverb: write error: ", 22);
+        dos_write(STDERR_HANDLE, write_error, strlen(write_error));
+        dos_write(STDERR_HANDLE, "\r\n", 2);
+        return 1;
+    }
+    return 0;
+}
