@@ -33,28 +33,31 @@ std::string read_file(const fs::path &path) {
 
 struct DosRun {
     std::string out;
+    std::string err; // only where the command puts standard error in ERR.TXT
     std::string errorlevel;
 };
 
-// The DOS clock starts from the host's local time in TZ; dos_tz, when set, is TZ inside DOS.
-DosRun run_dos(const std::string &name, const std::string &local_time, const std::string &host_tz,
-               const std::string &dos_tz, const std::string &args) {
+// Runs a command line in a DOSBox of its own, on a drive that holds PROVERB.COM and CLOSED.COM.
+// The DOS clock starts from the host's local time in host_tz; dos_tz, when set, is TZ inside DOS.
+DosRun run_dos(const std::string &name, const std::string &command, const std::string &local_time,
+               const std::string &host_tz = "UTC", const std::string &dos_tz = "") {
     const fs::path drive = fs::path(DOS_WORK_DIR) / name;
     fs::remove_all(drive);
     fs::create_directories(drive);
     fs::copy_file(PROVERB_DOS_COM, drive / "PROVERB.COM");
+    fs::copy_file(CLOSED_STDOUT_COM, drive / "CLOSED.COM");
     std::ofstream(drive / "DOSBOX.CONF")
         << "[cpu]\ncycles=max\n[autoexec]\n"
         << "mount c \"" << drive.string() << "\"\nc:\n"
-        << (dos_tz.empty() ? "" : "set TZ=" + dos_tz + "\n") << "PROVERB.COM"
-        << (args.empty() ? "" : " " + args)
+        << (dos_tz.empty() ? "" : "set TZ=" + dos_tz + "\n") << command
         << " > OUT.TXT\n"
         // An "if errorlevel" that guards a redirection still creates its file, so jump instead.
-        << "if errorlevel 1 goto failed\necho 0 > RC.TXT\ngoto end\n"
-        << ":failed\necho 1 or more > RC.TXT\n:end\nexit\n";
+        << "if errorlevel 2 goto many\nif errorlevel 1 goto one\necho 0 > RC.TXT\ngoto end\n"
+        << ":one\necho 1 > RC.TXT\ngoto end\n:many\necho 2 or more > RC.TXT\n:end\nexit\n";
     run_program({FAKETIME, local_time, DOSBOX, "-conf", (drive / "DOSBOX.CONF").string()},
                 {{"TZ", host_tz}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
-    return {read_file(drive / "OUT.TXT"), read_file(drive / "RC.TXT")};
+    return {
+        read_file(drive / "OUT.TXT"), read_file(drive / "ERR.TXT"), read_file(drive / "RC.TXT")};
 }
 
 std::time_t utc(const std::string &when) {
@@ -90,12 +93,21 @@ TEST(Dos, PrintsTheVerseOfTheLinuxProgramAtTheSameInstant) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const DosRun run = run_dos(c.name, c.local_time, *c.tz ? c.tz : "UTC", c.tz, c.args);
+        const DosRun run = run_dos(
+            c.name, std::string("PROVERB.COM ") + c.args, c.local_time, *c.tz ? c.tz : "UTC", c.tz);
         const std::string credit =
             std::string_view(c.args).starts_with("zelk") ? "von Tolvarin geschrieben\n" : "";
         EXPECT_TRUE(prints_a_verse_of(run.out, credit, utc(c.local_time) + c.offset)) << run.out;
         EXPECT_EQ(run.errorlevel, "0\r\n");
     }
+}
+
+// DOSBox cannot fill a disk, but it can run the program with its standard output closed.
+TEST(Dos, ClosedStandardOutputIsAWriteError) {
+    const DosRun run = run_dos("closed-stdout", "CLOSED.COM", "2026-12-22 12:00:00");
+    EXPECT_EQ(run.errorlevel, "1\r\n");
+    EXPECT_EQ(run.err, "proverb: write error: Bad file descriptor\r\n");
+    EXPECT_EQ(run.out, "");
 }
 
 } // namespace
