@@ -1,0 +1,23 @@
+# Makes the DOS zip: the program, its manual page as plain text and the licence, with CR LF line ends.
+file(REMOVE_RECURSE ${STAGE})
+file(MAKE_DIRECTORY ${STAGE})
+configure_file(${COM} ${STAGE}/PROVERB.COM COPYONLY)
+
+execute_process(COMMAND ${GROFF} -mdoc -Tascii -P-cbou ${MANUAL}
+                OUTPUT_VARIABLE manual COMMAND_ERROR_IS_FATAL ANY)
+file(READ ${LICENSE} licence)
+foreach(text manual licence)
+  string(REPLACE "\n" "\r\n" ${text} "${${text}}")
+endforeach()
+file(WRITE ${STAGE}/PROVERB.TXT "${manual}")
+file(WRITE ${STAGE}/LICENSE.TXT "${licence}")
+
+# The same files give the same zip: fixed times, no extra fields, and DOS's local time read as UTC.
+set(names PROVERB.COM PROVERB.TXT LICENSE.TXT)
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND touch -d @$ENV{SOURCE_DATE_EPOCH} ${names}
+                  WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
+endif()
+file(REMOVE ${ZIP_FILE})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP} -X -D -q ${ZIP_FILE} ${names}
+                WORKING_DIRECTORY ${STAGE} COMMAND_ERROR_IS_FATAL ANY)
