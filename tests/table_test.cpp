@@ -173,7 +173,8 @@ TEST(Table, EveryEntryKeepsTheLayout) {
 }
 
 TEST(Table, FitsA64KDataSegment) {
-    // As a 16-bit build holds it: each entry's text and terminator, and a 2-byte pointer.
+    // As a 16-bit build holds it: each entry's text and terminator, and a 2-byte pointer. DOS
+    // loads at most 65,280 bytes of proverb.com, so this leaves 3,840 for its code and other data.
     std::size_t bytes = 0;
     for (int i = 0; i < proverb::NUMPROV; ++i)
         bytes += entry(i).size() + 1 + 2;
