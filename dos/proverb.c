@@ -84,6 +84,8 @@ static const char *tz_setting(void) {
     unsigned offset = 0;
     int i;
 
+    if (__envseg == 0)
+        return 0;
     __set_es(__envseg);
     while ((__peek_es(offset) & 0xFF) != 0) {
         if ((__peek_es(offset) & 0xFF) == 'T' && (__peek_es(offset + 1) & 0xFF) == 'Z' &&
