@@ -78,7 +78,12 @@ static void close_stdout(void) {
         check(reason_of(r.x.ax));
 }
 
-/* The value of TZ in the environment block, or a null pointer. */
+static char env_byte(unsigned offset) {
+    return (char)(__peek_es(offset) & 0xFF);
+}
+
+/* The value of TZ in the environment block, as NUL-separated NAME=value strings, or a null pointer.
+ */
 static const char *tz_setting(void) {
     static char value[32];
     unsigned offset = 0;
@@ -87,16 +92,15 @@ static const char *tz_setting(void) {
     if (__envseg == 0)
         return 0;
     __set_es(__envseg);
-    while ((__peek_es(offset) & 0xFF) != 0) {
-        if ((__peek_es(offset) & 0xFF) == 'T' && (__peek_es(offset + 1) & 0xFF) == 'Z' &&
-            (__peek_es(offset + 2) & 0xFF) == '=') {
+    while (env_byte(offset) != '\0') {
+        if (env_byte(offset) == 'T' && env_byte(offset + 1) == 'Z' && env_byte(offset + 2) == '=') {
             offset += 3;
-            for (i = 0; i < (int)sizeof value - 1 && (value[i] = __peek_es(offset + i)) != 0; i++)
+            for (i = 0; i < (int)sizeof value - 1 && (value[i] = env_byte(offset + i)) != '\0'; i++)
                 ;
             value[i] = '\0';
             return value;
         }
-        while ((__peek_es(offset++) & 0xFF) != 0)
+        while (env_byte(offset++) != '\0')
             ;
     }
     return 0;
