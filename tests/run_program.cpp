@@ -83,3 +83,13 @@ std::string output_at(std::time_t second) {
     bytes += '\n';
     return bytes;
 }
+
+std::string crlf(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ extern const std::vector<WriteErrorCase> write_error_cases;
 
 // The bytes proverb writes for a run in the given clock second, with LF line ends.
 std::string output_at(std::time_t second);
+
+// The text as a text stream on DOS and Windows writes it, every LF as CR LF.
+std::string crlf(std::string_view text);
 
 // Calls run until one call begins and ends in the same clock second, and returns that second.
 template <class Run> std::optional<std::time_t> within_one_second(Run run) {

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "run_program.hpp"
@@ -15,16 +14,6 @@ Result run(const std::vector<std::string> &args, Stdout mode = Stdout::captured)
     std::vector<std::string> argv{WINE, PROVERB_WINDOWS_EXE};
     argv.insert(argv.end(), args.begin(), args.end());
     return run_program(argv, {{"WINEDEBUG", "-all"}, {"WINEPREFIX", WINE_PREFIX}}, mode);
-}
-
-std::string crlf(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 // Runs until a run falls within one clock second, and returns it with what Linux prints then.
