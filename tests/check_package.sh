@@ -22,7 +22,6 @@ cmp "$source/LICENSE" "$work"/proverb-*/share/doc/proverb/LICENSE || fail "$tgz:
 
 [ "$(dpkg-deb -f "$deb" Package)" = proverb ] || fail "$deb: wrong package name"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "$deb: not in section games"
-dpkg-deb -f "$deb" Depends | grep -q 'libc6 (>= ' || fail "$deb: no computed dependency on libc6"
 
 listing=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | files)
 [ "$listing" = "usr/games/proverb usr/share/doc/proverb/changelog.gz usr/share/doc/proverb/copyright \
@@ -39,6 +38,15 @@ esac
 sed -n '/^License: Expat$/,$ { /^License:/d; s/^ \.$//; s/^ //; p; }' "$doc/copyright" >"$work/terms"
 sed -n '/^Permission/,$p' "$source/LICENSE" | cmp -s - "$work/terms" ||
     fail "$deb: the copyright file does not hold the terms of LICENSE"
+
+# One libc6 clause, at least 2.36 where the loader must understand packed relocations.
+depends=$(dpkg-deb -f "$deb" Depends)
+libc6=$(printf '%s\n' "$depends" | tr ',' '\n' | sed -n 's/^ *libc6 (>= \([^)]*\))$/\1/p')
+[ "$(printf '%s\n' "$depends" | tr ',' '\n' | grep -c '^ *libc6\b')" = 1 ] && [ -n "$libc6" ] ||
+    fail "$deb: not one versioned libc6 clause in: $depends"
+if readelf -dW "$work/root/usr/games/proverb" | grep -q '(RELR)'; then
+    dpkg --compare-versions "$libc6" ge 2.36 || fail "$deb: packed relocations need libc6 2.36: $depends"
+fi
 
 out=$("$work/root/usr/games/proverb") || fail "$deb: the packaged program failed"
 printf '%s\n' "$out" | tail -n 1 | grep -Eq '\([0-9]+:[0-9]+(-[0-9]+)?\)$' ||
