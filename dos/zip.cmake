@@ -4,13 +4,14 @@ file(MAKE_DIRECTORY ${STAGE})
 configure_file(${COM} ${STAGE}/PROVERB.COM COPYONLY)
 
 execute_process(COMMAND ${GROFF} -mdoc -Tascii -P-cbou ${MANUAL}
-                OUTPUT_VARIABLE manual COMMAND_ERROR_IS_FATAL ANY)
-file(READ ${LICENSE} licence)
-foreach(text manual licence)
-  string(REPLACE "\n" "\r\n" ${text} "${${text}}")
-endforeach()
-file(WRITE ${STAGE}/PROVERB.TXT "${manual}")
-file(WRITE ${STAGE}/LICENSE.TXT "${licence}")
+                OUTPUT_FILE ${STAGE}/manual.txt COMMAND_ERROR_IS_FATAL ANY)
+function(crlf input name)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${STAGE}/${name} -P ${CRLF}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+crlf(${STAGE}/manual.txt PROVERB.TXT)
+crlf(${LICENSE} LICENSE.TXT)
+file(REMOVE ${STAGE}/manual.txt)
 
 # The same files give the same zip: fixed times, no extra fields, and DOS's local time read as UTC.
 set(names PROVERB.COM PROVERB.TXT LICENSE.TXT)
