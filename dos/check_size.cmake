@@ -8,7 +8,8 @@ get_filename_component(dir ${COM} DIRECTORY)
 execute_process(COMMAND ${LD86} -o ${dir}/proverb-dos.out -y -s -T100 -i -L${LIBDIR} -0 -C0
                         ${OBJECTS} -ldos
                 COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${SIZE86} ${dir}/proverb-dos.out OUTPUT_VARIABLE table COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${SIZE86} ${dir}/proverb-dos.out
+                OUTPUT_VARIABLE table COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCH "\n([0-9]+)\t([0-9]+)\t([0-9]+)" row "${table}")
 message("proverb.com: ${size} bytes of the ${limit} DOS loads: ${CMAKE_MATCH_1} code, "
         "${CMAKE_MATCH_2} data, and ${CMAKE_MATCH_3} more zeroed at start")

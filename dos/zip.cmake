@@ -1,4 +1,4 @@
-# Makes the DOS zip: the program, its manual page as plain text and the licence, with CR LF line ends.
+# Makes the DOS zip: the program, and its manual page as plain text and the licence with CR LF.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE})
 configure_file(${COM} ${STAGE}/PROVERB.COM COPYONLY)

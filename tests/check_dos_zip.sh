@@ -17,7 +17,8 @@ for text in PROVERB.TXT LICENSE.TXT; do
     [ "$(grep -c . "$file")" -gt 10 ] || fail "$text is nearly empty"
     lines=$(wc -l <"$file")
     [ "$(grep -c "$(printf '\r')\$" "$file")" = "$lines" ] &&
-        [ "$(tr -cd '\r' <"$file" | wc -c)" = "$lines" ] || fail "$text has a line end other than CR LF"
+        [ "$(tr -cd '\r' <"$file" | wc -c)" = "$lines" ] ||
+        fail "$text has a line end other than CR LF"
 done
 grep -q 'proverb\.com' "$work/unpacked/PROVERB.TXT" || fail "the manual page says nothing of DOS"
 grep -q 'MIT License' "$work/unpacked/LICENSE.TXT" || fail "LICENSE.TXT is not the licence"
