@@ -14,6 +14,8 @@ static const char *const prov[] = {
 static const char credit_keyword[] = "zelk";
 static const char credit_line[] = "von Tolvarin geschrieben";
 
+static const char crlf[] = "\r\n";
+
 #define STDOUT_HANDLE 1
 #define STDERR_HANDLE 2
 
@@ -52,13 +54,13 @@ static void check(const char *reason) {
         write_error = reason;
 }
 
-/* DOS writes are unbuffered, so the text goes out as a text stream would flush it: LF as CR LF. */
+/* Each LF goes out as CR LF, as a DOS text stream writes it. */
 static void put(const char *text) {
     const char *end;
 
     while ((end = strchr(text, '\n')) != 0) {
         check(dos_write(STDOUT_HANDLE, text, end - text));
-        check(dos_write(STDOUT_HANDLE, "\r\n", 2));
+        check(dos_write(STDOUT_HANDLE, crlf, sizeof crlf - 1));
         text = end + 1;
     }
     check(dos_write(STDOUT_HANDLE, text, strlen(text)));
@@ -66,6 +68,10 @@ static void put(const char *text) {
 
 static void line_end(void) {
     put("\n");
+}
+
+static void put_error(const char *text) {
+    dos_write(STDERR_HANDLE, text, strlen(text));
 }
 
 static void close_stdout(void) {
@@ -106,8 +112,7 @@ static const char *tz_setting(void) {
     return 0;
 }
 
-/* The DOS clock keeps local time; a date read on both sides of the time shows a midnight between.
- */
+/* DOS keeps local time. A date read on both sides of the time shows a midnight between them. */
 static unsigned long dos_time(void) {
     union REGS date, time, again;
 
@@ -139,9 +144,9 @@ int main(int argc, char *argv[]) {
 
     close_stdout();
     if (write_error != 0) {
-        dos_write(STDERR_HANDLE, "proverb: write error: ", 22);
-        dos_write(STDERR_HANDLE, write_error, strlen(write_error));
-        dos_write(STDERR_HANDLE, "\r\n", 2);
+        put_error("proverb: write error: ");
+        put_error(write_error);
+        put_error(crlf);
         return 1;
     }
     return 0;
