@@ -1,6 +1,7 @@
 // Child processes for the tests of the built program.
 #include "run_program.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -75,6 +76,15 @@ const std::vector<WriteErrorCase> write_error_cases = {
     {Stdout::dev_full, "proverb: write error: No space left on device"},
     {Stdout::closed, "proverb: write error: Bad file descriptor"},
 };
+
+std::optional<std::time_t> second_on_both_clocks() {
+    const std::time_t coarse = std::time(nullptr);
+    const std::time_t precise =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (coarse != precise)
+        return std::nullopt;
+    return coarse;
+}
 
 std::string output_at(std::time_t second) {
     proverb::randomize(second);

@@ -41,12 +41,17 @@ std::string output_at(std::time_t second);
 // The text as a text stream on DOS and Windows writes it, every LF as CR LF.
 std::string crlf(std::string_view text);
 
+// The clock second if time() and the precise clock agree on it, and nothing if they do not: time()
+// may read a coarse clock that lags the precise one by a tick or more, and the program under test
+// may read either.
+std::optional<std::time_t> second_on_both_clocks();
+
 // Calls run until one call begins and ends in the same clock second, and returns that second.
 template <class Run> std::optional<std::time_t> within_one_second(Run run) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const std::time_t before = std::time(nullptr);
+        const std::optional<std::time_t> before = second_on_both_clocks();
         run();
-        if (std::time(nullptr) == before)
+        if (before && second_on_both_clocks() == before)
             return before;
     }
     return std::nullopt;
