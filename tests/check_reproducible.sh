@@ -1,9 +1,10 @@
 #!/bin/sh
 # Two builds of the same source in different folders, with SOURCE_DATE_EPOCH set, give the same
-# .deb and tarball, byte for byte.
+# .deb and tarball, and the same files named after them in the build folder, byte for byte.
 set -eu
 source=$1
 compiler=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,4 +22,7 @@ packages=$(cd "$work/one/out" && ls proverb_*.deb proverb-*.tar.gz)
 [ "$(echo "$packages" | wc -l)" = 2 ] || { echo "not one .deb and one tarball: $packages"; exit 1; }
 for package in $packages; do
     cmp "$work/one/out/$package" "$work/two/deeper/out/$package"
+done
+for built in "$@"; do
+    cmp "$work/one/$built" "$work/two/deeper/$built"
 done
