@@ -3,13 +3,10 @@
 #include <dos.h>
 #include <string.h>
 
-#include "clock.h"
+#include "calendar.h"
 #include "pick.h"
-
-static const char *const prov[] = {
-#include "../src/verses/prov.inc"
-};
-#define NUMPROV ((int)(sizeof prov / sizeof prov[0]))
+#include "tz.h"
+#include "unpack.h"
 
 static const char credit_keyword[] = "zelk";
 static const char credit_line[] = "von Tolvarin geschrieben";
@@ -84,27 +81,28 @@ static void close_stdout(void) {
         check(reason_of(r.x.ax));
 }
 
+/* Where the value of TZ starts in the environment block. */
+static unsigned tz_value;
+
 static char env_byte(unsigned offset) {
+    __set_es(__envseg);
     return (char)(__peek_es(offset) & 0xFF);
 }
 
-/* The value of TZ in the environment block, as NUL-separated NAME=value strings, or a null pointer.
- */
-static const char *tz_setting(void) {
-    static char value[32];
+static char tz_byte(unsigned offset) {
+    return env_byte(tz_value + offset);
+}
+
+/* The environment block holds NUL-terminated NAME=value strings and ends with an empty one. */
+static proverb_tz_byte tz_setting(void) {
     unsigned offset = 0;
-    int i;
 
     if (__envseg == 0)
         return 0;
-    __set_es(__envseg);
     while (env_byte(offset) != '\0') {
         if (env_byte(offset) == 'T' && env_byte(offset + 1) == 'Z' && env_byte(offset + 2) == '=') {
-            offset += 3;
-            for (i = 0; i < (int)sizeof value - 1 && (value[i] = env_byte(offset + i)) != '\0'; i++)
-                ;
-            value[i] = '\0';
-            return value;
+            tz_value = offset + 3;
+            return tz_byte;
         }
         while (env_byte(offset++) != '\0')
             ;
@@ -115,6 +113,7 @@ static const char *tz_setting(void) {
 /* DOS keeps local time. A date read on both sides of the time shows a midnight between them. */
 static unsigned long dos_time(void) {
     union REGS date, time, again;
+    int year, month, day, hour, minute, second;
 
     again.h.ah = 0x2A;
     int86(0x21, &again, &again);
@@ -125,8 +124,14 @@ static unsigned long dos_time(void) {
         again.h.ah = 0x2A;
         int86(0x21, &again, &again);
     } while (again.h.dl != date.h.dl);
-    return proverb_seconds(date.x.cx, date.h.dh, date.h.dl, time.h.ch, time.h.cl, time.h.dh) +
-           proverb_tz_offset(tz_setting());
+    year = date.x.cx;
+    month = date.h.dh;
+    day = date.h.dl;
+    hour = time.h.ch;
+    minute = time.h.cl;
+    second = time.h.dh;
+    return proverb_seconds(year, month, day, hour, minute, second) +
+           proverb_tz_west(tz_setting(), year, month, day, hour, minute, second);
 }
 
 int main(int argc, char *argv[]) {
@@ -137,9 +142,9 @@ int main(int argc, char *argv[]) {
         line_end();
     }
     proverb_randomize(dos_time());
-    j = proverb_random(NUMPROV);
+    j = proverb_random(PROVERB_NUMPROV);
     line_end();
-    put(prov[j]);
+    put(proverb_entry(j));
     line_end();
 
     close_stdout();

@@ -172,13 +172,4 @@ TEST(Table, EveryEntryKeepsTheLayout) {
     }
 }
 
-TEST(Table, FitsA64KDataSegment) {
-    // As a 16-bit build holds it: each entry's text and terminator, and a 2-byte pointer. DOS
-    // loads at most 65,280 bytes of proverb.com, so this leaves 3,840 for its code and other data.
-    std::size_t bytes = 0;
-    for (int i = 0; i < proverb::NUMPROV; ++i)
-        bytes += entry(i).size() + 1 + 2;
-    EXPECT_LE(bytes, 61440u);
-}
-
 } // namespace
