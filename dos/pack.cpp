@@ -1,6 +1,5 @@
 // Packs the verse table for the DOS program: each byte of 128 and above stands for a pair of bytes.
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
