@@ -1,12 +1,13 @@
 #!/bin/sh
 # Two checkouts of the same source in different folders, each built in a folder inside it as the
 # README has it, give with SOURCE_DATE_EPOCH set the same packages byte for byte: the .deb, the
-# tarball, the source tarball, and the files named after them in the build folder. The source
-# tarball holds the source files and no others.
+# tarball, the source tarball, the Windows zip where a Windows toolchain is given, and the files
+# named after them in the build folder. The source tarball holds the source files and no others.
 set -eu
 source=$1
 compiler=$2
-shift 2
+windows_toolchain=$3 # relative to the source, or empty
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "$1"; exit 1; }
@@ -37,12 +38,21 @@ for checkout in "$work/one" "$work/two/deeper"; do
             cpack --config "$build/CPackConfig.cmake" -G 'DEB;TGZ' -B "$build/out" &&
             cpack --config "$build/CPackSourceConfig.cmake" -B "$build/out"
     } >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+    if [ -n "$windows_toolchain" ]; then
+        {
+            cmake -S "$checkout" -B "$checkout/build-windows" \
+                -DCMAKE_TOOLCHAIN_FILE="$checkout/$windows_toolchain" &&
+                cmake --build "$checkout/build-windows" -j &&
+                cpack --config "$checkout/build-windows/CPackConfig.cmake" -G ZIP -B "$build/out"
+        } >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+    fi
 done
 
 one=$work/one/build
 two=$work/two/deeper/build
 cd "$one/out"
-for package in proverb_*.deb proverb-*-Linux.tar.gz proverb-*[0-9].tar.gz; do
+for package in proverb_*.deb proverb-*-Linux.tar.gz proverb-*[0-9].tar.gz \
+    ${windows_toolchain:+proverb-*-win64.zip}; do
     [ -f "$package" ] || fail "not made: $package; made: $(ls)"
     cmp "$package" "$two/out/$package"
 done
