@@ -1,5 +1,7 @@
-# Stages the source tarball's files, into the folder CPack packs: in a checkout those git tracks,
-# elsewhere, as in an unpacked tarball, every file present but those of a build folder.
+# Stages the source tarball's files in the folder that CPack packs.
+#
+# In a checkout they are the files git tracks; elsewhere, as in an unpacked tarball, every file
+# present but those of a build folder.
 set(source "${CPACK_PROVERB_SOURCE_DIR}")
 if(EXISTS "${source}/.git")
   execute_process(COMMAND git -c core.quotePath=false ls-files

@@ -1,8 +1,9 @@
 #!/bin/sh
-# Two checkouts of the same source in different folders, each built in a folder inside it as the
-# README has it, give with SOURCE_DATE_EPOCH set the same packages byte for byte: the .deb, the
-# tarball, the source tarball, the Windows zip where a Windows toolchain is given, and the files
-# named after them in the build folder. The source tarball holds the source files and no others.
+# Two checkouts of the same source in different folders give the same packages byte for byte.
+# Each is built in a folder inside it, as the README has it, with SOURCE_DATE_EPOCH set; the same
+# are the .deb, the tarball, the source tarball, the Windows zip where a Windows toolchain is
+# given, and the files named after them in the build folder. The source tarball holds the source
+# files and no others.
 set -eu
 source=$1
 compiler=$2

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Makes the source tarball from the build tree and unpacks it where there is no git; there the
-# README's commands build, run and test the program, all tests but the one that runs this, and
-# the source tarball made again from there is the same.
+# The source tarball, unpacked where there is no git, builds, runs and passes the tests.
+# There the README's commands run all tests but the one that runs this, and the source tarball
+# made again from there is the same.
 set -eu
 build=$1
 this_test=$2
