@@ -79,15 +79,15 @@ long west(std::string_view tz, const std::tm &local) {
     tz_text.assign(tz.begin(), tz.end());
     tz_text.push_back('\0');
     furthest = 0;
-    const long west = proverb_tz_west(tz_byte,
-                                      local.tm_year + 1900,
-                                      local.tm_mon + 1,
-                                      local.tm_mday,
-                                      local.tm_hour,
-                                      local.tm_min,
-                                      local.tm_sec);
+    const long offset = proverb_tz_west(tz_byte,
+                                        local.tm_year + 1900,
+                                        local.tm_mon + 1,
+                                        local.tm_mday,
+                                        local.tm_hour,
+                                        local.tm_min,
+                                        local.tm_sec);
     EXPECT_LT(furthest, tz_text.size()) << "read past the end of " << tz;
-    return west;
+    return offset;
 }
 
 std::tm clock_reading(const std::string &when) {
